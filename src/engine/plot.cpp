@@ -1,0 +1,173 @@
+#include "vandrel.h"
+
+#include <array>
+#include <cmath>
+
+using namespace forms;
+
+namespace engine {
+
+namespace {
+
+// The sawtooth's weights 1/k, k = 1 to 11, as double-precision quotients.
+constexpr std::array<double, 11> kSawtoothWeights = [] {
+    std::array<double, 11> w{};
+    for (int k = 1; k <= 11; ++k)
+        w[k - 1] = 1.0 / k;
+    return w;
+}();
+
+constexpr double kPointsPerAxis = 5280;
+
+} // namespace
+
+void Vandrel::installPlotting()
+{
+    desktop().on("Vandrel", "Plotfunction", Event::Click, [this] { Plotfunction_Click(); });
+}
+
+double Vandrel::functionValue(int kind, double x) const
+{
+    switch (kind) {
+    case 0:
+        return asmult.toNumber() * (x * x) + amult.toNumber() * x + con.toNumber();
+    case 1:
+        return std::sin(x);
+    case 2:
+        return std::cos(x);
+    case 3:
+        return std::sin(x) * std::sin(x);
+    case 4: {
+        double sum = 0;
+        for (int k = 1; k <= 11; ++k)
+            sum += kSawtoothWeights[k - 1] * std::sin(k * x);
+        return sum;
+    }
+    case 5:
+        return std::sin(x) + std::sin(nvalue.toNumber() * x);
+    }
+    throw NumberError("unknown function kind");
+}
+
+void Vandrel::Plotfunction_Click()
+{
+    Control &textx = ctl("scalebuttons", "Textx");
+    Control &texty = ctl("scalebuttons", "Texty");
+    Control &xmaxLabel = ctl("xmax");
+    Control &xminLabel = ctl("xmin");
+    Control &ymaxLabel = ctl("ymax");
+    Control &yminLabel = ctl("ymin");
+
+    // The x labels always end up showing the scale window's value, also for
+    // the degree kinds whose plot ran in radians.
+    const auto xLabelsFromScale = [&] {
+        xmaxLabel.setText(textx.text());
+        xminLabel.setText(numberText(-readNumber(xmaxLabel.text())));
+    };
+
+    try {
+        xmaxLabel.setText(textx.text());
+        ymaxLabel.setText(texty.text());
+        if (functype >= 1 && functype <= 4)
+            xmaxLabel.setText(numberText(readNumber(xmaxLabel.text()) / kDegreeDivisor));
+        xminLabel.setText(numberText(-1 * readNumber(xmaxLabel.text())));
+        yminLabel.setText(numberText(-1 * readNumber(ymaxLabel.text())));
+    } catch (const Error &) {
+        // These writes clear the surface through the boxes' change handler.
+        textx.setText(QStringLiteral("10"));
+        texty.setText(QStringLiteral("10"));
+        setCaption(QString::fromLatin1(kErrorDefaults));
+        yminLabel.setText(QStringLiteral("-10"));
+        xmaxLabel.setText(QStringLiteral("10"));
+        ymaxLabel.setText(QStringLiteral("10"));
+    }
+
+    ctl("Plotfunction").setEnabled(false);
+    simultstate = -2;
+
+    try {
+        if (showing("Linear")) {
+            con = Value(ctl("Linear", "inputcon").text());
+            amult = Value(ctl("Linear", "inputamult").text());
+            Value caption = Value("plotting function y = ") + amult + Value("x");
+            if (con.toNumber() > 0)
+                caption = caption + Value(" + ");
+            if (con.toNumber() != 0)
+                caption = caption + con;
+            setCaption(caption.toText());
+        }
+        if (showing("Inputquad")) {
+            const Value boxCon(ctl("Inputquad", "inputcon").text());
+            const Value boxAmult(ctl("Inputquad", "inputamult").text());
+            const Value boxAsmult(ctl("Inputquad", "inputasmult").text());
+            Value caption = Value("plotting function y = ") + boxAsmult + Value("x^2") + Value(" + ")
+                            + boxAmult + Value("x ");
+            if (boxCon.toNumber() > 0)
+                caption = caption + Value(" + ");
+            if (boxCon.toNumber() != 0)
+                caption = caption + boxCon;
+            setCaption(caption.toText());
+            con = boxCon;
+            amult = boxAmult;
+            asmult = boxAsmult;
+        }
+
+        ctl("Shape1").hide();
+        xminLabel.setText(numberText(-readNumber(xmaxLabel.text())));
+
+        const double X = readNumber(xmaxLabel.text());
+        const double Y = readNumber(ymaxLabel.text());
+        // A scale of 0 (or one so small that the quotient overflows) cannot
+        // be plotted.
+        const double sx = forms::finite(kHalfAxis / X);
+        const double sy = forms::finite(kHalfAxis / Y);
+
+        const bool polynomial = functype == 0;
+        const double half = X - X / kPointsPerAxis;
+        lastscreenx = forms::finite(kOriginX - sx * half);
+        lastscreeny = forms::finite(kOriginY - sy * functionValue(functype, -half));
+
+        // Read once: a coefficient that is no number has failed above.
+        const double a = polynomial ? asmult.toNumber() : 0;
+        const double b = polynomial ? amult.toNumber() : 0;
+        const double c = polynomial ? con.toNumber() : 0;
+        const double step = forms::finite(2 * X / kPointsPerAxis);
+        Surface &paper = surface();
+        double lastX = lastscreenx.toNumber();
+        double lastY = lastscreeny.toNumber();
+
+        // A running sum, not -X + k * step: whether the last point lands on X
+        // depends on its rounding, which decides between 5280 and 5281 points.
+        double x = -X;
+        xval = x;
+        while (X > 0 ? x <= X : x >= X) {
+            double screenY = 0;
+            if (!polynomial)
+                screenY = forms::finite(kOriginY - sy * functionValue(functype, x));
+            const double screenX = forms::finite(kOriginX + sx * x);
+            if (polynomial)
+                screenY = forms::finite(kOriginY - (sy * a * (x * x) + sy * b * x + sy * c));
+            screenx = screenX;
+            screeny = screenY;
+            paper.setRasterMode(RasterMode::CopyPen);
+            // The polynomial is clipped on the end point only, so a segment
+            // coming back from outside is drawn whole.
+            if (!polynomial || (screenX > 600 && screenY > 0 && screenY < 8000))
+                paper.line(lastX, lastY, screenX, screenY, kCurveColour);
+            lastX = screenX;
+            lastY = screenY;
+            lastscreenx = lastX;
+            lastscreeny = lastY;
+            x += step;
+            xval = x;
+        }
+
+        xLabelsFromScale();
+    } catch (const Error &) {
+        setCaption(QString::fromLatin1(kErrorCannotPlot));
+        // The scale box was read (or reset to 10) above, so this cannot fail.
+        xLabelsFromScale();
+    }
+}
+
+} // namespace engine

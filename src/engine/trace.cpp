@@ -1,0 +1,115 @@
+#include "vandrel.h"
+
+#include <QPointF>
+#include <cmath>
+#include <optional>
+
+using namespace forms;
+
+namespace engine {
+
+namespace {
+
+constexpr double kMarkerRadius = 50;
+
+// Puts the pen back to copy however the drawing ends.
+class XorPen {
+public:
+    explicit XorPen(Surface &surface) : m_surface(surface) { m_surface.setRasterMode(RasterMode::XorPen); }
+    ~XorPen() { m_surface.setRasterMode(RasterMode::CopyPen); }
+    XorPen(const XorPen &) = delete;
+    XorPen &operator=(const XorPen &) = delete;
+
+private:
+    Surface &m_surface;
+};
+
+// A marker that the surface cannot take (a point far beyond the window) is
+// left out, at both of its XOR passes alike, so the pairs still cancel.
+void marker(Surface &surface, std::optional<QPointF> centre)
+{
+    if (!centre)
+        return;
+    try {
+        surface.circle(centre->x(), centre->y(), kMarkerRadius, kTraceColour);
+    } catch (const DrawError &) {
+    }
+}
+
+} // namespace
+
+void Vandrel::installTrace()
+{
+    desktop().on("Vandrel", "HScroll1", Event::Change, [this] { HScroll1_Change(); });
+}
+
+// A step that cannot be computed (a scale that is no number or 0, a
+// coefficient that is no number, a value beyond the double range) empties
+// the readouts it cannot fill and ends before anything is drawn, leaving the
+// plot state and the marker as the last good step left them.
+void Vandrel::HScroll1_Change()
+{
+    ctl("xmax").setText(ctl("scalebuttons", "Textx").text());
+    ctl("ymax").setText(ctl("scalebuttons", "Texty").text());
+
+    Control &xvaltext = ctl("xvaltext");
+    Control &yvaltext = ctl("yvaltext");
+    double sx, sy, x;
+    try {
+        sx = forms::finite(kHalfAxis / readNumber(ctl("xmax").text()), "scale");
+        sy = forms::finite(kHalfAxis / readNumber(ctl("ymax").text()), "scale");
+        xvaltext.setText(numberText(ctl("HScroll1").value() / sx));
+        x = readNumber(xvaltext.text());
+    } catch (const NumberError &) {
+        xvaltext.setText(QString());
+        yvaltext.setText(QString());
+        return;
+    }
+
+    double a2, a1, c, y;
+    try {
+        a2 = asmult.toNumber();
+        a1 = amult.toNumber();
+        c = con.toNumber();
+        y = forms::finite((a2 * x * x + a1 * x) + c);
+        yvaltext.setText(numberText(y));
+    } catch (const NumberError &) {
+        yvaltext.setText(QString());
+        return;
+    }
+
+    const auto screenX = [=](double at) { return kOriginX + sx * at; };
+    const auto screenY = [=](double at) { return kOriginY - (sy * a2 * at * at + sy * a1 * at + sy * c); };
+    const double newX = screenX(x);
+    const double newY = screenY(x);
+    if (!std::isfinite(newX) || !std::isfinite(newY))
+        return;
+
+    // The previous point under the present scale and coefficients; where that
+    // leaves the double range it gets no circle.
+    std::optional<QPointF> previous;
+    try {
+        const double old = xval.toNumber();
+        const double oldX = screenX(old);
+        const double oldY = screenY(old);
+        if (std::isfinite(oldX) && std::isfinite(oldY))
+            previous = QPointF(oldX, oldY);
+    } catch (const NumberError &) {
+    }
+
+    lastx = xval;
+    xval = Value(xvaltext.text());
+    screenx = newX;
+    screeny = newY;
+    if (previous) {
+        lastscreenx = previous->x();
+        lastscreeny = previous->y();
+    }
+    yval = y;
+
+    XorPen pen(surface());
+    marker(surface(), previous);
+    marker(surface(), QPointF(newX, newY));
+}
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QRgb>
+#include <optional>
+#include <span>
+
+namespace forms {
+
+// Design tables: every window and its controls as data, in the order of the
+// design. All places and sizes are in twips (1/1440 inch, 15 to a pixel at
+// 96 dpi), measured from the top left corner of the window's client area.
+
+enum class ControlKind { TextBox, Label, Button, Picture, ScrollBar, Line, Shape };
+enum class Alignment { Left, Center, Right };
+// Lines and shapes draw with a raster mode of their own: Black draws black
+// whatever the colour; NotXorPen inverts what lies under a black shape.
+enum class RasterMode { CopyPen, Black, NotXorPen, XorPen };
+enum class ShapeKind { Rectangle, Circle };
+// Default: a text box has the standard border, a label none.
+enum class Border { Default, None, Single };
+enum class Cursor { Default, UpArrow };
+
+struct FontSpec {
+    double pointSize = 0; // 0: the window's font
+    bool bold = false;
+};
+
+struct ControlDesign {
+    ControlKind kind = ControlKind::Label;
+    const char *name = "";
+    int index = -1; // 0 and 1 for the indexed pair, -1 otherwise
+    // Place and size; a line runs from (left, top) to (x2, y2).
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int x2 = 0;
+    int y2 = 0;
+    const char *text = ""; // text of a box, caption of a label or button
+    bool visible = false;
+    bool enabled = true;
+    bool multiLine = false;
+    Border border = Border::Default;
+    Alignment alignment = Alignment::Left;
+    std::optional<QRgb> backColor = std::nullopt; // unset: the platform's default
+    std::optional<QRgb> foreColor = std::nullopt; // text colour; border colour of lines and shapes
+    bool transparent = false;      // labels and shapes: background not drawn
+    FontSpec font = {};
+    const char *picture = nullptr; // resource path of a picture's image
+    RasterMode rasterMode = RasterMode::CopyPen;
+    int lineWidth = 1; // pixels: lines and shape borders
+    ShapeKind shape = ShapeKind::Rectangle;
+    std::optional<QRgb> fillColor = std::nullopt; // shapes: filled solid when set
+    int minimum = 0;               // scroll bar
+    int maximum = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+    int value = 0;
+    Cursor cursor = Cursor::Default;
+};
+
+// A menu item; depth 0 is on the menu bar, depth n + 1 in the submenu of the
+// nearest item of depth n above it.
+struct MenuDesign {
+    const char *name;
+    const char *caption;
+    int depth;
+};
+
+struct FormDesign {
+    const char *name;
+    const char *caption;
+    // Outer place and size on the screen, title bar and borders included.
+    int left;
+    int top;
+    int width;
+    int height;
+    bool titleBar = true;       // false: a borderless window
+    bool minMaxButtons = false;
+    std::optional<QRgb> backColor = std::nullopt;
+    std::optional<QRgb> foreColor = std::nullopt;
+    FontSpec font = {};
+    std::span<const ControlDesign> controls = {};
+    std::span<const MenuDesign> menu = {};
+    bool surface = false;        // the window carries the drawing surface
+    const char *icon = nullptr;  // resource path
+};
+
+} // namespace forms

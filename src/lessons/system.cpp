@@ -1,0 +1,11 @@
+#include "system.h"
+
+namespace lessons {
+
+System::System()
+{
+    desktop.load("Vandrel");
+    desktop.form("Vandrel").show();
+}
+
+} // namespace lessons

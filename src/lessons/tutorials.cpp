@@ -1,0 +1,246 @@
+#include "lessons.h"
+#include "tickmarks.h"
+
+#include <initializer_list>
+
+using namespace forms;
+
+namespace lessons {
+
+namespace {
+
+// Explanation texts of the tutorial steps. The multi-piece ones are built
+// into their box piece by piece (see setPieces).
+constexpr const char *kYAxisText[] = {
+    "This is called ", "the y axis. ", "We look at the ", "y axis to plot ", "the values of y ",
+    "in our data. ", "y is positive (+) ", "above the x axis ", "and negative (-) ", "below it.",
+};
+constexpr const char *kXAxisText[] = {
+    "This is called ", "the x axis. ", "We look at the ", "x axis to plot ",
+    "the values of x ", "in our data. ", "x is positive (+) ", "to the right of ",
+    "the y axis and ", "negative (-) ", "to the left.",
+};
+constexpr const char *kOriginText[] = {
+    "This is called the origin where ",
+    "both the x and y values are zero, written (0,0). ",
+    "To the left of the origin x is negative (-) ",
+    "and below it y is negative (-).",
+};
+constexpr const char *kYUpText = "This shows y increasing upwards";
+constexpr const char *kXRightText = "This shows x increasing to the right";
+constexpr const char *kLargestXText =
+    "This is the largest value of x that can be easily plotted on the x axis. "
+    "The largest x value in your results must be less than this for the graph to work. "
+    "You may need to change this value to see the part of the graph you want more clearly.";
+constexpr const char *kLargestYText =
+    "This is the largest value of y that can be easily plotted on the y axis. "
+    "The largest y value in your results must be less than this for the graph to work. "
+    "You may need to change this value to see the part of the graph you want more clearly.";
+constexpr const char *kScaleWindowText =
+    "Use the buttons in the scale settings window to alter the maximum and minimum values "
+    "of the x and y axes. Each axis can have a different maximum, and only certain values "
+    "are allowed to keep things simple. Notice that as the maximum goes up the minimum "
+    "goes down!";
+constexpr const char *kDivisionText =
+    "Whatever the maximum value on the x or y scale each division will be worth one tenth "
+    "of this. For example, if the maximum x value is 10 each division is worth +1 or -1 "
+    "unit.";
+
+// The first piece replaces what the box holds, so a repeated step leaves the
+// same text; each further piece is appended to what the box holds.
+template <std::size_t N>
+void setPieces(Control &box, const char *const (&pieces)[N])
+{
+    box.setText(QString::fromLatin1(pieces[0]));
+    for (std::size_t i = 1; i < N; ++i)
+        box.setText(box.text() + QString::fromLatin1(pieces[i]));
+}
+
+void setShown(engine::Vandrel &v, std::initializer_list<const char *> names, bool shown)
+{
+    for (const char *name : names)
+        v.ctl(name).setVisible(shown);
+}
+
+constexpr std::initializer_list<const char *> kAxisLines = {"Line1", "Line2", "Line3",
+                                                            "Line4", "Line5", "Line6"};
+constexpr std::initializer_list<const char *> kEndMarks = {"Line7", "Line8", "Line9", "Line10"};
+constexpr std::initializer_list<const char *> kAxisLabels = {"xmax", "xmin", "ymax", "ymin"};
+constexpr std::initializer_list<const char *> kHelpBoxes = {"help1", "help2", "Help3",
+                                                            "Maxmintext", "maxmintext2"};
+
+// What every tutorial screen hides besides the rows that differ.
+void hideCommon(engine::Vandrel &v)
+{
+    setShown(v, {"Pointer3", "Pointer5", "Zero", "Nexttutorial", "Label1", "Shape1", "plottext", "x"},
+             false);
+    setShown(v, kHelpBoxes, false);
+}
+
+} // namespace
+
+void Lessons::installTutorials()
+{
+    Desktop &d = m_v->desktop();
+    d.onMenu("Axes", [this] { Axes_Click(); });
+    d.onMenu("Maxmin", [this] { Maxmin_Click(); });
+    d.onMenu("Divisions", [this] { Divisions_Click(); });
+    d.on("Vandrel", "Pointer1", Event::Click, [this] { Pointer1_Click(); });
+    d.on("Vandrel", "Pointer2", Event::Click, [this] { Pointer2_Click(); });
+    d.on("Vandrel", "Pointer3", Event::Click, [this] { Pointer3_Click(); });
+    d.on("Vandrel", "Pointer4", Event::Click, [this] { Pointer4_Click(); });
+    d.on("Vandrel", "Pointer5", Event::Click, [this] { Pointer5_Click(); });
+    d.on("Vandrel", "Pointer6", Event::Click, [this] { Pointer6_Click(); });
+    d.on("Vandrel", "yplus", Event::Click, [this] { yplus_Click(); });
+    d.on("Vandrel", "xplus", Event::Click, [this] { xplus_Click(); });
+}
+
+void Lessons::Axes_Click()
+{
+    engine::Vandrel &v = *m_v;
+    // Before clearup, so that it picks the geometry of the help boxes that
+    // suits a tutorial rather than a quadratic preset.
+    v.quadflag = 2;
+    v.clearup();
+    v.window("Linear").hide();
+    v.surface().clear();
+
+    v.window("scalebuttons").hide();
+    setShown(v, kAxisLabels, false);
+    setShown(v, kAxisLines, true);
+    setShown(v, kEndMarks, false);
+    setShown(v, {"Pointer1", "Pointer2"}, true);
+    setShown(v, {"Pointer4", "Pointer6", "xneg", "yneg"}, false);
+    hideCommon(v);
+    v.ctl("maxmintext2").setLeft(120);
+}
+
+void Lessons::Maxmin_Click()
+{
+    engine::Vandrel &v = *m_v;
+    v.clearup();
+    v.window("Linear").hide();
+    v.surface().clear();
+
+    v.window("scalebuttons").hide();
+    setShown(v, kAxisLabels, false);
+    setShown(v, kAxisLines, true);
+    setShown(v, kEndMarks, true);
+    setShown(v, {"Pointer1", "Pointer2", "Pointer6", "xplus", "yplus"}, false);
+    v.ctl("Pointer4").show();
+    hideCommon(v);
+}
+
+void Lessons::Divisions_Click()
+{
+    engine::Vandrel &v = *m_v;
+    v.clearup();
+    v.window("Linear").hide();
+    v.surface().clear();
+
+    v.window("scalebuttons").show();
+    setShown(v, kAxisLabels, true);
+    setShown(v, kAxisLines, true);
+    setShown(v, kEndMarks, true);
+    setShown(v, {"Pointer1", "Pointer2", "Pointer4", "xneg", "yneg"}, false);
+    v.ctl("Pointer6").show();
+    hideCommon(v);
+
+    // On the persistent layer, so that the scale buttons' clears keep them.
+    v.surface().setPersistence(true);
+    drawTickMarks(v, v.yval, v.tickpos);
+    v.surface().setPersistence(false);
+
+    Control &box = v.ctl("maxmintext2");
+    if (v.helpflag.equals(1))
+        box.show();
+    box.setLeft(3480);
+    box.setText(QString::fromLatin1(kScaleWindowText));
+}
+
+void Lessons::Pointer1_Click()
+{
+    engine::Vandrel &v = *m_v;
+    Control &box = v.ctl("help1");
+    if (v.helpflag.equals(1))
+        box.show();
+    v.ctl("y").show();
+    setPieces(box, kYAxisText);
+    v.ctl("yplus").show();
+}
+
+void Lessons::Pointer2_Click()
+{
+    engine::Vandrel &v = *m_v;
+    Control &box = v.ctl("help2");
+    box.show();
+    v.ctl("x").show();
+    setPieces(box, kXAxisText);
+    v.ctl("xplus").show();
+}
+
+void Lessons::yplus_Click()
+{
+    Control &box = m_v->ctl("Help3");
+    box.setTop(120);
+    box.setLeft(3360);
+    box.show();
+    box.setText(QString::fromLatin1(kYUpText));
+    box.setHeight(285);
+}
+
+void Lessons::xplus_Click()
+{
+    engine::Vandrel &v = *m_v;
+    Control &box = v.ctl("Help3");
+    box.setTop(2400);
+    box.setLeft(3360);
+    box.show();
+    box.setText(QString::fromLatin1(kXRightText));
+    box.setHeight(285);
+    // The origin comes last, once both directions have been seen.
+    if (v.ctl("xplus").isVisible() && v.ctl("yplus").isVisible())
+        v.ctl("Pointer3").show();
+}
+
+void Lessons::Pointer3_Click()
+{
+    engine::Vandrel &v = *m_v;
+    Control &box = v.ctl("Help3");
+    box.setLeft(240);
+    box.setTop(3720);
+    box.setHeight(975);
+    setPieces(box, kOriginText);
+    v.ctl("Nexttutorial").show();
+}
+
+void Lessons::Pointer4_Click()
+{
+    engine::Vandrel &v = *m_v;
+    v.ctl("Pointer5").show();
+    Control &box = v.ctl("Maxmintext");
+    if (v.helpflag.equals(1))
+        box.show();
+    box.setText(QString::fromLatin1(kLargestXText));
+}
+
+void Lessons::Pointer5_Click()
+{
+    engine::Vandrel &v = *m_v;
+    setShown(v, {"Zero", "xneg", "Line9", "yneg", "Line10"}, true);
+    Control &box = v.ctl("maxmintext2");
+    box.show();
+    box.setText(QString::fromLatin1(kLargestYText));
+    setShown(v, {"Label1", "Nexttutorial"}, true);
+}
+
+void Lessons::Pointer6_Click()
+{
+    engine::Vandrel &v = *m_v;
+    Control &box = v.ctl("Help3");
+    box.setText(QString::fromLatin1(kDivisionText));
+    box.show();
+    setShown(v, {"Label1", "Nexttutorial"}, true);
+}
+
+} // namespace lessons

@@ -1,0 +1,158 @@
+// A random pupil: long random sequences of everything a pupil can do in
+// every window, with hostile texts typed into every box, and the invariants
+// that must hold after each action.
+
+#include <lessons/system.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <random>
+
+using namespace forms;
+
+namespace {
+
+QStringList hostileTexts()
+{
+    QStringList texts = {"", " ", "abc", "-", ".", "+", "1e400", "-1e400", "1e-400", "0", "-0", "1,5",
+                         " 5 ", "0x10", "1e", "--1", QString(400, u'9'), QString(10000, u'7'),
+                         QStringLiteral("\u00e9\u00fc\u4e2d\u0663"), "1", "2", "-3", "10", "100",
+                         "0.5", "-2.5", "360", "1000", "0.001", "5", "-5", "20", "1e15", "-11.27",
+                         "2000", "11"};
+    return texts;
+}
+
+struct Action {
+    enum Kind { Menu, Click, DoubleClick, Type, Scroll, Close } kind;
+    QString window, control;
+    int index = -1;
+};
+
+// Every action the pupil could try, whether or not it is reachable now: the
+// desktop ignores what the pupil cannot reach, as the real screen does.
+std::vector<Action> allActions(Desktop &desktop)
+{
+    std::vector<Action> actions;
+    for (const FormDesign *design : desktop.designs()) {
+        const QString window = QString::fromLatin1(design->name);
+        for (const MenuDesign &item : design->menu)
+            actions.push_back({Action::Menu, window, QString::fromLatin1(item.name)});
+        for (const ControlDesign &c : design->controls) {
+            const QString name = QString::fromLatin1(c.name);
+            switch (c.kind) {
+            case ControlKind::Button:
+            case ControlKind::Label:
+                actions.push_back({Action::Click, window, name, c.index});
+                break;
+            case ControlKind::Picture:
+                actions.push_back({Action::Click, window, name, c.index});
+                actions.push_back({Action::DoubleClick, window, name, c.index});
+                break;
+            case ControlKind::TextBox:
+                actions.push_back({Action::Type, window, name, c.index});
+                break;
+            case ControlKind::ScrollBar:
+                actions.push_back({Action::Scroll, window, name});
+                break;
+            default:
+                break;
+            }
+        }
+        if (window != "Vandrel")
+            actions.push_back({Action::Close, window, QString()});
+    }
+    return actions;
+}
+
+bool captionAllowed(const QString &caption)
+{
+    return caption == "Vandrel for GCSE Mathematics" || caption == "Error in input now using default settings" ||
+           caption == "Cannot plot this function check your values" ||
+           caption.startsWith("Plotting Function y = ") || caption.startsWith("plotting function y = ");
+}
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+void runPupil(unsigned seed, int count)
+{
+    SCOPED_TRACE("replay with VANDREL_MONKEY_SEED=" + std::to_string(seed));
+    lessons::System system;
+    Desktop &desktop = system.desktop;
+    const std::vector<Action> actions = allActions(desktop);
+    const QStringList texts = hostileTexts();
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+
+    for (int step = 0; step < count; ++step) {
+        const Action &a = actions[pick(int(actions.size()))];
+        QString described = a.window + "." + a.control;
+        QElapsedTimer timer;
+        timer.start();
+        switch (a.kind) {
+        case Action::Menu:
+            desktop.menu(a.control);
+            break;
+        case Action::Click:
+            desktop.click(a.window, a.control, a.index);
+            break;
+        case Action::DoubleClick:
+            desktop.doubleClick(a.window, a.control, a.index);
+            break;
+        case Action::Type: {
+            const QString &text = texts[pick(int(texts.size()))];
+            desktop.type(a.window, a.control, text, a.index);
+            described += " <- " + text.left(20);
+            break;
+        }
+        case Action::Scroll:
+            desktop.scroll(a.window, a.control, pick(5281) - 2640);
+            break;
+        case Action::Close:
+            desktop.close(a.window);
+            described = "close " + a.window;
+            break;
+        }
+        const qint64 ms = timer.elapsed();
+        const auto where = "seed " + std::to_string(seed) + ", action " + std::to_string(step) + ": " +
+                           described.toStdString();
+
+        ASSERT_TRUE(desktop.escapedErrors().isEmpty())
+            << where << ": " << desktop.escapedErrors().join("; ").toStdString();
+        const engine::Vandrel &v = system.vandrel;
+        ASSERT_TRUE(v.functype >= 0 && v.functype <= 5) << where;
+        ASSERT_TRUE(v.helpflag.isNumber() && (v.helpflag.toNumber() == 0 || v.helpflag.toNumber() == 1)) << where;
+        ASSERT_TRUE(system.lessons.plotstep >= 0 && system.lessons.plotstep <= 20) << where;
+        ASSERT_EQ(v.form().menuItem("Helpoff").caption(), v.helpflag.toNumber() == 1 ? "Help off" : "Help on")
+            << where;
+        ASSERT_TRUE(captionAllowed(v.form().caption())) << where << ": " << v.form().caption().toStdString();
+        ASSERT_TRUE(v.form().isVisible()) << where;
+        // Sanitizer builds run several times slower; the bound is for a plain build.
+        ASSERT_LT(ms, envInt("VANDREL_MONKEY_MS", 100) * envInt("VANDREL_MONKEY_SLOWDOWN", 1)) << where;
+    }
+}
+
+class RandomPupil : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomPupil, NothingEscapesAndTheStateStaysSound)
+{
+    runPupil(GetParam(), envInt("VANDREL_MONKEY_ACTIONS", 1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPupil, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+                         [](const auto &info) { return "seed" + std::to_string(info.param); });
+
+TEST(RandomPupil, ReplaysASeedFromTheEnvironment)
+{
+    const int seed = envInt("VANDREL_MONKEY_SEED", -1);
+    if (seed < 0)
+        GTEST_SKIP() << "set VANDREL_MONKEY_SEED to replay one seed";
+    runPupil(unsigned(seed), envInt("VANDREL_MONKEY_ACTIONS", 1500));
+}
+
+} // namespace
