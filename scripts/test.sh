@@ -10,11 +10,12 @@ extra=()
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
   extra=(-DVANDREL_SANITIZE=ON)
+  export BUILD_TYPE=Debug
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   export VANDREL_MONKEY_SLOWDOWN="${VANDREL_MONKEY_SLOWDOWN:-8}"
 fi
-BUILD_DIR="$build" BUILD_TYPE=Debug "$root/scripts/build.sh" "${extra[@]}"
+BUILD_DIR="$build" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$root/scripts/build.sh" "${extra[@]}"
 
 # Widget tests need no display: Qt's offscreen platform and a private runtime dir.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"

@@ -49,6 +49,9 @@ constexpr const char *kHandLeft = ":/pictures/hand-left.svg";
 
 constexpr const char *kHelpText = "Text1";
 
+// The tables keep one row per control, as the design lists them.
+// clang-format off
+
 constexpr ControlDesign vandrelControls[] = {
     // Plotting command buttons.
     {.kind = K::Button, .name = "Simultaneous", .left = 1080, .top = 6000, .width = 1215,
@@ -496,6 +499,8 @@ constexpr FormDesign textbox{
     .surface = false,
     .icon = kIcon,
 };
+
+// clang-format on
 
 } // namespace
 

@@ -24,7 +24,10 @@ protected:
     }
 
     Form &main() { return desktop.form("Vandrel"); }
-    Control &ctl(const char *name, int index = -1) { return main().control(QString::fromLatin1(name), index); }
+    Control &ctl(const char *name, int index = -1)
+    {
+        return main().control(QString::fromLatin1(name), index);
+    }
     Control &side(const char *window, const char *name)
     {
         return desktop.form(window).control(QString::fromLatin1(name));
@@ -71,6 +74,14 @@ TEST_F(StartState, MainWindowAsDesigned)
         for (double y : {360.0, 3000.0, 5640.0})
             EXPECT_EQ(qRgb(qRed(s.pixelAt(x, y)), qGreen(s.pixelAt(x, y)), qBlue(s.pixelAt(x, y))), kWhite)
                 << x << ", " << y;
+    // The background picture's grey strip starts three pixels from its right
+    // edge, in its top 22 rows; the page is 464 pixels wide, so one column shows.
+    EXPECT_EQ(
+        qRgb(qRed(s.pixelAt(463 * 15, 0)), qGreen(s.pixelAt(463 * 15, 0)), qBlue(s.pixelAt(463 * 15, 0))),
+        qRgb(191, 191, 191));
+    EXPECT_EQ(qRgb(qRed(s.pixelAt(463 * 15, 22 * 15)), qGreen(s.pixelAt(463 * 15, 22 * 15)),
+                   qBlue(s.pixelAt(463 * 15, 22 * 15))),
+              kWhite);
     EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
 }
 
@@ -157,6 +168,11 @@ struct ControlCase {
     bool enabled;
 };
 
+void PrintTo(const ControlCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class MainControl : public StartState, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(MainControl, PlaceSizeAndText)
@@ -183,7 +199,8 @@ const ControlCase kMainControls[] = {
     {"LetterX", "x", -1, ControlKind::TextBox, 6200, 3120, 855, 240, "degrees", false},
     {"LetterY", "y", -1, ControlKind::TextBox, 2880, 0, 135, 255, "y", false},
     {"HScroll1", "HScroll1", -1, ControlKind::ScrollBar, 600, 5820, 5280, 135, "", true},
-    {"Text1TraceCaption", "Text1", -1, ControlKind::TextBox, 3600, 6480, 1215, 285, "function y (x) =", false},
+    {"Text1TraceCaption", "Text1", -1, ControlKind::TextBox, 3600, 6480, 1215, 285,
+     "function y (x) =", false},
     {"xvaltextEmpty", "xvaltext", -1, ControlKind::TextBox, 360, 6480, 2535, 285, "", false},
     {"window0", "window", 0, ControlKind::TextBox, 3840, 0, 3015, 285, "Text1", false},
     {"window1", "window", 1, ControlKind::TextBox, 3840, 240, 3015, 285, "Text1", false},
@@ -196,8 +213,10 @@ const ControlCase kMainControls[] = {
     {"Nexttutorial", "Nexttutorial", -1, ControlKind::Label, 360, 4800, 2415, 855,
      "Tutorial Complete Choose Next Menu Option to Continue", true},
     {"ZeroWithTwoBlanks", "Zero", -1, ControlKind::TextBox, 3110, 2915, 270, 225, "  0", false},
-    {"xneg", "xneg", -1, ControlKind::TextBox, 120, 3240, 2895, 285, "Largest negative x value ( minimum )", false},
-    {"yneg", "yneg", -1, ControlKind::TextBox, 3000, 6480, 2655, 285, "Largest negative y value ( minimum )", false},
+    {"xneg", "xneg", -1, ControlKind::TextBox, 120, 3240, 2895, 285, "Largest negative x value ( minimum )",
+     false},
+    {"yneg", "yneg", -1, ControlKind::TextBox, 3000, 6480, 2655, 285, "Largest negative y value ( minimum )",
+     false},
     {"Shape1AtOrigin", "Shape1", -1, ControlKind::Shape, 3180, 2940, 135, 135, "", true},
     {"plottext", "plottext", -1, ControlKind::Label, 120, 5950, 6735, 495,
      "Use the Plot button to learn how to plot the points in the table.  Use the scale buttons to make "
@@ -311,13 +330,20 @@ TEST_F(StartState, StateVariables)
     EXPECT_EQ(vandrel.nvalue.toNumber(), 0.9);
 
     const std::pair<const char *, const Value *> unset[] = {
-        {"asmult", &vandrel.asmult},     {"amult", &vandrel.amult},
-        {"con", &vandrel.con},           {"linearflag", &vandrel.linearflag},
-        {"quadflag", &vandrel.quadflag}, {"simultstate", &vandrel.simultstate},
-        {"xval", &vandrel.xval},         {"lastx", &vandrel.lastx},
-        {"yval", &vandrel.yval},         {"tickpos", &vandrel.tickpos},
-        {"screenx", &vandrel.screenx},   {"screeny", &vandrel.screeny},
-        {"lastscreenx", &vandrel.lastscreenx}, {"lastscreeny", &vandrel.lastscreeny},
+        {"asmult", &vandrel.asmult},
+        {"amult", &vandrel.amult},
+        {"con", &vandrel.con},
+        {"linearflag", &vandrel.linearflag},
+        {"quadflag", &vandrel.quadflag},
+        {"simultstate", &vandrel.simultstate},
+        {"xval", &vandrel.xval},
+        {"lastx", &vandrel.lastx},
+        {"yval", &vandrel.yval},
+        {"tickpos", &vandrel.tickpos},
+        {"screenx", &vandrel.screenx},
+        {"screeny", &vandrel.screeny},
+        {"lastscreenx", &vandrel.lastscreenx},
+        {"lastscreeny", &vandrel.lastscreeny},
     };
     for (const auto &[name, v] : unset) {
         EXPECT_TRUE(v->isUnset()) << name;
@@ -335,6 +361,11 @@ struct WindowCase {
     bool minMax;
     std::optional<QRgb> back;
 };
+
+void PrintTo(const WindowCase &w, std::ostream *os)
+{
+    *os << w.name;
+}
 
 class SideWindow : public StartState, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -377,6 +408,11 @@ struct BoxCase {
     const char *text;
     bool editable;
 };
+
+void PrintTo(const BoxCase &b, std::ostream *os)
+{
+    *os << b.window << "." << b.name;
+}
 
 class SideBox : public StartState, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -529,6 +565,11 @@ struct ReopenCase {
     const char *designed;
 };
 
+void PrintTo(const ReopenCase &c, std::ostream *os)
+{
+    *os << c.window << "." << c.box;
+}
+
 class ClosedSideWindow : public StartState, public ::testing::WithParamInterface<ReopenCase> {};
 
 TEST_P(ClosedSideWindow, KeepsTypedTextWhileHiddenAndComesBackAsDesignedAfterClosing)
@@ -553,9 +594,9 @@ TEST_P(ClosedSideWindow, KeepsTypedTextWhileHiddenAndComesBackAsDesignedAfterClo
 }
 
 const ReopenCase kReopened[] = {
-    {"Linear", "inputamult", "1"},     {"Linear", "inputcon", "1"},     {"Inputquad", "inputasmult", "1"},
-    {"Inputquad", "inputcon", "1"},    {"scalebuttons", "Textx", "10"}, {"scalebuttons", "Texty", "10"},
-    {"Databox", "x6", "6"},            {"Databox", "y10", "100"},
+    {"Linear", "inputamult", "1"},  {"Linear", "inputcon", "1"},     {"Inputquad", "inputasmult", "1"},
+    {"Inputquad", "inputcon", "1"}, {"scalebuttons", "Textx", "10"}, {"scalebuttons", "Texty", "10"},
+    {"Databox", "x6", "6"},         {"Databox", "y10", "100"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Designed, ClosedSideWindow, ::testing::ValuesIn(kReopened), [](const auto &info) {
