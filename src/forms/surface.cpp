@@ -17,8 +17,9 @@ constexpr double largestCoordinate = 2147483647.0;
 constexpr QRgb opaque = 0xff000000;
 constexpr QRgb black = 0xff000000;
 
-// Dash and dot patterns in pixels at a device scale of 1: on, then off.
-constexpr int dashOn = 6, dashOff = 3;
+// Dash and dot patterns in pixels at a device scale of 1: on, then off. A
+// dash long enough that the small trace marker reads as a ring with a gap.
+constexpr int dashOn = 18, dashOff = 6;
 constexpr int dotOn = 1, dotOff = 2;
 
 // The background picture, in pixels at a device scale of 1.
@@ -158,7 +159,7 @@ void rasterSegment(Pixels &px, double x1, double y1, double x2, double y2, const
 }
 
 // A segment in device pixels, any length: clipped here in double precision,
-// since QPainter-like integer rasterising of huge coordinates goes wrong.
+// so that a far end point never reaches the rasteriser.
 void drawSegment(QImage &image, double x1, double y1, double x2, double y2, const Pen &pen)
 {
     const double margin = 4 + pen.width;
@@ -185,6 +186,13 @@ void drawCircle(QImage &image, double cx, double cy, double r, const Pen &pen)
         return;
     Pixels px(image);
     const auto inImage = [&](double x, double y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    // The dash pattern runs along the circle from its leftmost point.
+    const auto dashedOut = [&](int x, int y) {
+        if (pen.on == 0)
+            return false;
+        const double arc = (std::atan2(y + 0.5 - cy, x + 0.5 - cx) + std::numbers::pi) * r;
+        return !dashOnAt(pen, (long long)std::fmod(arc, double(pen.on + pen.off)));
+    };
 
     if (pen.width > 1) {
         // A ring: the pixels whose centres lie within half the width of the circle.
@@ -194,7 +202,7 @@ void drawCircle(QImage &image, double cx, double cy, double r, const Pen &pen)
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                if (d >= inner && d < outer)
+                if (d >= inner && d < outer && !dashedOut(x, y))
                     px.put(x, y, pen.colour, pen.mode);
             }
         return;
@@ -229,14 +237,9 @@ void drawCircle(QImage &image, double cx, double cy, double r, const Pen &pen)
         std::sort(pixels.begin(), pixels.end());
         pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
     }
-    for (const auto &[y, x] : pixels) {
-        if (pen.on > 0) {
-            const double arc = (std::atan2(y + 0.5 - cy, x + 0.5 - cx) + std::numbers::pi) * r;
-            if (!dashOnAt(pen, (long long)std::fmod(arc, double(pen.on + pen.off))))
-                continue;
-        }
-        px.put(x, y, pen.colour, pen.mode);
-    }
+    for (const auto &[y, x] : pixels)
+        if (!dashedOut(x, y))
+            px.put(x, y, pen.colour, pen.mode);
 }
 
 int devicePixels(double twips, qreal scale)
@@ -256,6 +259,7 @@ qreal sanitisedScale(qreal scale)
 // The pen of a control or of the surface, in device pixels at the scale.
 Pen devicePen(QRgb colour, RasterMode mode, int widthPixels, LineStyle style, qreal scale)
 {
+    widthPixels = std::clamp(widthPixels, 1, 1000);
     Pen pen{colour | opaque, mode};
     pen.width = std::max(1, int(std::lround(widthPixels * scale)));
     pen.lead = int(std::lround((widthPixels / 2) * scale));
@@ -277,7 +281,8 @@ void drawShape(QImage &image, const Control &shape, qreal scale)
     const double left = shape.left() * f, top = shape.top() * f;
     const double right = (double(shape.left()) + shape.width()) * f;
     const double bottom = (double(shape.top()) + shape.height()) * f;
-    const int border = design.border == Border::None ? 0 : std::max(1, int(std::lround(design.lineWidth * scale)));
+    const int border =
+        design.border == Border::None ? 0 : std::max(1, int(std::lround(design.lineWidth * scale)));
     const QRgb borderColour = shape.foreColor().value_or(black) | opaque;
     std::optional<QRgb> fill = design.fillColor;
     if (!fill && !design.transparent)

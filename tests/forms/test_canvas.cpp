@@ -58,11 +58,14 @@ const std::array<ControlDesign, 8> &rows()
         std::array<ControlDesign, 8> t;
         t[0] = lineRow("Line1", 120, 3000, 6480, 3000, 2, RasterMode::Black, qRgb(0, 0, 255));
         t[1] = lineRow("Line3", 3240, 0, 3360, 240, 1, RasterMode::CopyPen, std::nullopt);
-        t[2] = shapeRow("Shape1", ShapeKind::Circle, 3180, 2940, 135, 135, qRgb(0, 0, 0), RasterMode::NotXorPen);
+        t[2] =
+            shapeRow("Shape1", ShapeKind::Circle, 3180, 2940, 135, 135, qRgb(0, 0, 0), RasterMode::NotXorPen);
         t[2].transparent = true;
         t[2].backColor = qRgb(255, 0, 0);
-        t[3] = shapeRow("Shape2", ShapeKind::Rectangle, 6000, 0, 135, 255, qRgb(255, 0, 0), RasterMode::CopyPen);
-        t[4] = shapeRow("Shape3", ShapeKind::Rectangle, 6000, 240, 135, 255, qRgb(0, 128, 0), RasterMode::CopyPen);
+        t[3] =
+            shapeRow("Shape2", ShapeKind::Rectangle, 6000, 0, 135, 255, qRgb(255, 0, 0), RasterMode::CopyPen);
+        t[4] = shapeRow("Shape3", ShapeKind::Rectangle, 6000, 240, 135, 255, qRgb(0, 128, 0),
+                        RasterMode::CopyPen);
         t[5] = lineRow("Line7", 3120, 360, 3360, 360, 1, RasterMode::CopyPen, std::nullopt);
         t[5].visible = false;
         t[6].kind = ControlKind::Label;
@@ -128,7 +131,10 @@ TEST_F(CanvasTest, CopyPenLineWithoutColourIsBlackAndThin)
     EXPECT_EQ(c.pixel(216, 0), black);
     EXPECT_EQ(c.pixel(224, 16), black);
     EXPECT_EQ(c.pixel(220, 8), black);
-    EXPECT_EQ(c.pixel(220, 7) == black && c.pixel(220, 9) == black, false);
+    int inRow = 0;
+    for (int x = 200; x < 240; ++x)
+        inRow += c.pixel(x, 8) == black;
+    EXPECT_EQ(inRow, 1);
 }
 
 TEST_F(CanvasTest, ColourKeysAreFilledWithABlackBorder)

@@ -95,18 +95,18 @@ TEST_P(BackgroundPicture, SurvivesClearsInBothStates)
     EXPECT_EQ(s.screen().pixel(c.x, c.y), c.expected) << "cleared with persistence off";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surface, BackgroundPicture,
-    ::testing::Values(BackgroundCase{"TopLeftIsWhite", 0, 0, white},
-                      BackgroundCase{"LastWhiteColumnBeforeStrip", 462, 0, white},
-                      BackgroundCase{"StripLightGrey", 463, 0, 0xffbfbfbf},
-                      BackgroundCase{"StripMidGrey", 464, 10, 0xff7f7f7f},
-                      BackgroundCase{"StripBlackLastRow", 465, 21, 0xff000000},
-                      BackgroundCase{"BelowStripWhite", 465, 22, white},
-                      BackgroundCase{"RightOfPictureBackground", 466, 0, darkBackground},
-                      BackgroundCase{"BottomRowOfPictureWhite", 100, 437, white},
-                      BackgroundCase{"BelowPictureBackground", 100, 438, darkBackground}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Surface, BackgroundPicture,
+                         ::testing::Values(BackgroundCase{"TopLeftIsWhite", 0, 0, white},
+                                           BackgroundCase{"LastWhiteColumnBeforeStrip", 462, 0, white},
+                                           BackgroundCase{"StripLightGrey", 463, 0, 0xffbfbfbf},
+                                           BackgroundCase{"StripMidGrey", 464, 10, 0xff7f7f7f},
+                                           BackgroundCase{"StripBlackLastRow", 465, 21, 0xff000000},
+                                           BackgroundCase{"BelowStripWhite", 465, 22, white},
+                                           BackgroundCase{"RightOfPictureBackground", 466, 0, darkBackground},
+                                           BackgroundCase{"BottomRowOfPictureWhite", 100, 437, white},
+                                           BackgroundCase{"BelowPictureBackground", 100, 438,
+                                                          darkBackground}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, StripIsClippedToTheWindowWidth)
 {
@@ -235,7 +235,7 @@ protected:
 TEST_F(XorTwice, CircleRestoresEveryPixel)
 {
     // On the paper, on the curve, across the window's edges, far outside.
-    const double centres[][2] = {{3240, 3000}, {3504, 2868}, {600, 360}, {0, 0},
+    const double centres[][2] = {{3240, 3000}, {3504, 2868},  {600, 360}, {0, 0},
                                  {6960, 6825}, {3240, -3600}, {3240, 20}};
     for (const auto &c : centres) {
         surface.circle(c[0], c[1], 50, markerYellow);
@@ -316,6 +316,23 @@ TEST_F(SurfaceTest, CircleOutlineLiesOnItsRadius)
             todo.push_back(n);
     }
     EXPECT_EQ(surface.screen().pixel(216, 200), white) << "an outline, not a disc";
+}
+
+// The marker drawn with the dashed pen left by the graph paper: a ring with
+// a gap, at every device scale.
+TEST(SurfaceCircle, DashedCircleIsMostlyDrawnAtEveryScale)
+{
+    for (qreal scale : {1.0, 2.0}) {
+        const auto outline = [scale](LineStyle style) {
+            Surface s(windowWidth, windowHeight, white, blue, scale);
+            s.setLineStyle(style);
+            s.circle(3240, 3000, 50, markerYellow);
+            return pixelsOf(s.screen(), markerYellow).size();
+        };
+        const auto solid = outline(LineStyle::Solid), dashed = outline(LineStyle::Dash);
+        EXPECT_LT(dashed, solid) << scale;
+        EXPECT_GT(dashed, solid / 2) << scale;
+    }
 }
 
 // Each raster mode against QPainter's own raster operations on one pixel.
@@ -429,7 +446,8 @@ TEST_P(ThinLineStyles, BrokenByShortGaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Surface, ThinLineStyles,
-                         ::testing::Values(StyleCase{"Dash", LineStyle::Dash}, StyleCase{"Dot", LineStyle::Dot}),
+                         ::testing::Values(StyleCase{"Dash", LineStyle::Dash},
+                                           StyleCase{"Dot", LineStyle::Dot}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, DashAndDotDiffer)
@@ -518,8 +536,9 @@ TEST_P(RefusedCoordinates, ThrowAndLeaveBothImagesUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, RefusedCoordinates,
-    ::testing::Values(BadCoordinate{"TwoToThe31", 2147483648.0}, BadCoordinate{"MinusTwoToThe31Minus1", -2147483649.0},
-                      BadCoordinate{"Huge", 1e300}, BadCoordinate{"MinusHuge", -1e300},
+    ::testing::Values(BadCoordinate{"TwoToThe31", 2147483648.0},
+                      BadCoordinate{"MinusTwoToThe31Minus1", -2147483649.0}, BadCoordinate{"Huge", 1e300},
+                      BadCoordinate{"MinusHuge", -1e300},
                       BadCoordinate{"NotANumber", std::numeric_limits<double>::quiet_NaN()},
                       BadCoordinate{"Infinite", std::numeric_limits<double>::infinity()},
                       BadCoordinate{"MinusInfinite", -std::numeric_limits<double>::infinity()}),
@@ -533,7 +552,8 @@ TEST_F(SurfaceTest, LargestCoordinatesAreAccepted)
 
 TEST_F(SurfaceTest, SegmentFromFarOutsideDrawsItsVisiblePartOnly)
 {
-    surface.line(3240, 3000, 3240, -1e12);
+    // The farthest point the surface accepts, 143 million pixels up.
+    surface.line(3240, 3000, 3240, -2147483647.0);
     std::vector<Pixel> expected;
     for (int y = 0; y <= 200; ++y)
         expected.push_back({216, y});
@@ -569,14 +589,14 @@ TEST_P(SegmentsOutside, DrawNothing)
     EXPECT_EQ(s.screen(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surface, SegmentsOutside,
-    ::testing::Values(OutsideCase{"AboveTheWindow", 0, -3600, 6960, -3600},
-                      OutsideCase{"FarLeftVertical", -1e9, -1e9, -1e9, 1e9},
-                      OutsideCase{"FarRightAtTheLimit", 2147483647.0, 0, 2147483647.0, 6000},
-                      OutsideCase{"PassingTheCornerFarAway", -2e9, 1e6, 1e6, -2e9},
-                      OutsideCase{"BelowTheWindow", 3240, 7200, 3240, 2e9}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Surface, SegmentsOutside,
+                         ::testing::Values(OutsideCase{"AboveTheWindow", 0, -3600, 6960, -3600},
+                                           OutsideCase{"FarLeftVertical", -1e9, -1e9, -1e9, 1e9},
+                                           OutsideCase{"FarRightAtTheLimit", 2147483647.0, 0, 2147483647.0,
+                                                       6000},
+                                           OutsideCase{"PassingTheCornerFarAway", -2e9, 1e6, 1e6, -2e9},
+                                           OutsideCase{"BelowTheWindow", 3240, 7200, 3240, 2e9}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, CircleFarOutsideDrawsNothing)
 {
