@@ -12,6 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   extra=(-DVANDREL_SANITIZE=ON)
   export BUILD_TYPE=Debug
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   export VANDREL_MONKEY_SLOWDOWN="${VANDREL_MONKEY_SLOWDOWN:-8}"
 fi

@@ -38,9 +38,18 @@ double Vandrel::functionValue(int kind, double x) const
     case 3:
         return std::sin(x) * std::sin(x);
     case 4: {
-        double sum = 0;
-        for (int k = 1; k <= 11; ++k)
-            sum += kSawtoothWeights[k - 1] * std::sin(k * x);
+        // sin kx by angle addition from sin x and cos x: within a few units
+        // in the last place of sin(k * x), and a plot of eleven library
+        // sines per point would take twice as long.
+        const double s1 = std::sin(x), c1 = std::cos(x);
+        double s = s1, c = c1;
+        double sum = kSawtoothWeights[0] * s1;
+        for (int k = 2; k <= 11; ++k) {
+            const double sk = s * c1 + c * s1;
+            c = c * c1 - s * s1;
+            s = sk;
+            sum += kSawtoothWeights[k - 1] * s;
+        }
         return sum;
     }
     case 5:
@@ -100,8 +109,8 @@ void Vandrel::Plotfunction_Click()
             const Value boxCon(ctl("Inputquad", "inputcon").text());
             const Value boxAmult(ctl("Inputquad", "inputamult").text());
             const Value boxAsmult(ctl("Inputquad", "inputasmult").text());
-            Value caption = Value("plotting function y = ") + boxAsmult + Value("x^2") + Value(" + ")
-                            + boxAmult + Value("x ");
+            Value caption = Value("plotting function y = ") + boxAsmult + Value("x^2") + Value(" + ") +
+                            boxAmult + Value("x ");
             if (boxCon.toNumber() > 0)
                 caption = caption + Value(" + ");
             if (boxCon.toNumber() != 0)

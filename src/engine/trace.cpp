@@ -85,27 +85,25 @@ void Vandrel::HScroll1_Change()
     if (!std::isfinite(newX) || !std::isfinite(newY))
         return;
 
+    lastx = xval;
+    xval = Value(xvaltext.text());
+    yval = y;
+    screenx = newX;
+    screeny = newY;
+
     // The previous point under the present scale and coefficients; where that
     // leaves the double range it gets no circle.
     std::optional<QPointF> previous;
     try {
-        const double old = xval.toNumber();
-        const double oldX = screenX(old);
-        const double oldY = screenY(old);
-        if (std::isfinite(oldX) && std::isfinite(oldY))
+        const double oldX = screenX(lastx.toNumber());
+        const double oldY = screenY(lastx.toNumber());
+        if (std::isfinite(oldX) && std::isfinite(oldY)) {
             previous = QPointF(oldX, oldY);
+            lastscreenx = oldX;
+            lastscreeny = oldY;
+        }
     } catch (const NumberError &) {
     }
-
-    lastx = xval;
-    xval = Value(xvaltext.text());
-    screenx = newX;
-    screeny = newY;
-    if (previous) {
-        lastscreenx = previous->x();
-        lastscreeny = previous->y();
-    }
-    yval = y;
 
     XorPen pen(surface());
     marker(surface(), previous);

@@ -111,12 +111,16 @@ bool Desktop::doubleClick(const QString &form, const QString &control, int index
 {
     if (!reachable(form, control, index))
         return false;
-    bool ran = dispatch(handlerFor(form, control, Event::Click), control + QStringLiteral("_Click"));
+    const bool ran = dispatch(handlerFor(form, control, Event::Click), control + QStringLiteral("_Click"));
     // The click may have hidden the control or its window.
+    return doubleClickAfterClick(form, control, index) || ran;
+}
+
+bool Desktop::doubleClickAfterClick(const QString &form, const QString &control, int index)
+{
     if (!reachable(form, control, index))
-        return ran;
-    ran |= dispatch(handlerFor(form, control, Event::DoubleClick), control + QStringLiteral("_DblClick"));
-    return ran;
+        return false;
+    return dispatch(handlerFor(form, control, Event::DoubleClick), control + QStringLiteral("_DblClick"));
 }
 
 bool Desktop::type(const QString &form, const QString &control, const QString &text, int index)

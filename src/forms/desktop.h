@@ -75,6 +75,9 @@ public:
     bool click(const QString &form, const QString &control, int index = -1);
     // A double-click arrives as a click and then a double-click.
     bool doubleClick(const QString &form, const QString &control, int index = -1);
+    // The double-click event alone, for a view that delivered the click of
+    // the first press already.
+    bool doubleClickAfterClick(const QString &form, const QString &control, int index = -1);
     // Replaces the text of an editable text box, as typing does.
     bool type(const QString &form, const QString &control, const QString &text, int index = -1);
     bool scroll(const QString &form, const QString &control, int value);

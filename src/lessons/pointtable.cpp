@@ -10,8 +10,7 @@ namespace lessons {
 namespace {
 
 constexpr const char *kOffscreen = "Offscreen rescale and repeat ";
-constexpr const char *kCannotPlot =
-    "We can't plot this value check the scale max and min are big enough";
+constexpr const char *kCannotPlot = "We can't plot this value check the scale max and min are big enough";
 constexpr QRgb kCrossColour = qRgb(10, 0, 0);
 
 // The marker's rest place at the origin.
@@ -26,8 +25,7 @@ constexpr int kUnseenStride = 256;
 
 bool markerOnWindow(const Form &main, int left, int top)
 {
-    return left + kMarkerSize > 0 && left < main.width() && top + kMarkerSize > 0
-        && top < main.height();
+    return left + kMarkerSize > 0 && left < main.width() && top + kMarkerSize > 0 && top < main.height();
 }
 
 } // namespace
@@ -64,8 +62,8 @@ void Lessons::Plotting_Click()
         v.ctl(name).show();
     v.ctl("yneg").hide();
     v.ctl("Line10").show();
-    for (const char *name : {"Pointer1", "Pointer2", "Pointer3", "Pointer4", "Pointer5",
-                             "Pointer6", "Maxmintext", "maxmintext2"})
+    for (const char *name : {"Pointer1", "Pointer2", "Pointer3", "Pointer4", "Pointer5", "Pointer6",
+                             "Maxmintext", "maxmintext2"})
         v.ctl(name).hide();
     for (const char *name : {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6"})
         v.ctl(name).show();
@@ -115,12 +113,11 @@ void Lessons::Command1_Click()
             for (int p = kRestLeft, step = 0; dir > 0 ? p <= end : p >= end; p += dir, ++step) {
                 marker.setLeft(p);
                 marker.setTop(kRestTop);
-                if (step % kUnseenStride == 0 || markerOnWindow(v.form(), p, kRestTop)
-                    || (dir > 0 ? p + 1 > end : p - 1 < end))
+                if (step % kUnseenStride == 0 || markerOnWindow(v.form(), p, kRestTop) ||
+                    (dir > 0 ? p + 1 > end : p - 1 < end))
                     desktop.refresh();
             }
-            message.setText(QStringLiteral("We go along to   ") + box.text()
-                            + QStringLiteral(" (x value)"));
+            message.setText(QStringLiteral("We go along to   ") + box.text() + QStringLiteral(" (x value)"));
         } else {
             const int k = n / 2;
             const QString boxName = QStringLiteral("y%1").arg(k);
@@ -144,8 +141,8 @@ void Lessons::Command1_Click()
                 if (p == markery)
                     break;
             }
-            message.setText(QStringLiteral("Then up or down to   ") + box.text()
-                            + QStringLiteral("  (y value)"));
+            message.setText(QStringLiteral("Then up or down to   ") + box.text() +
+                            QStringLiteral("  (y value)"));
         }
 
         Value i, j;
@@ -153,8 +150,8 @@ void Lessons::Command1_Click()
 
         if (n % 2 == 0) {
             marker.move(kRestLeft, kRestTop);
-            // 16-bit arithmetic, as the cross was always computed: a point
-            // too near the lower limit cannot be marked.
+            // The cross's rows are 16-bit like markery: a point whose cross
+            // would reach past 32767 twips is refused, not drawn.
             const short y97 = toInt16(markery + 97.0);
             const short y30 = toInt16(markery + 30.0);
             const short y90 = toInt16(markery + 90.0);

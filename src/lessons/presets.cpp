@@ -1,5 +1,5 @@
-#include "lessons.h"
 #include "presets.h"
+#include "lessons.h"
 
 #include <forms/numbertext.h>
 

@@ -47,6 +47,7 @@ struct TrigPreset {
     std::optional<double> nvalue;
 };
 
+// clang-format off
 inline constexpr LinearPreset kLinearPresets[] = {
     {"a1", 1, 0, "maxmintext2", {120, 2775, 2535}, "Plotting Function y = x ",
      "Plotting y = x   .Here for each value of x the value of y is the same. If both axes have "
@@ -64,11 +65,11 @@ inline constexpr LinearPreset kLinearPresets[] = {
     {"am1", -1, 0, "Maxmintext", {3480, 1575, 3375}, "Plotting Function y = -x ",
      "Plotting y = -x   .Here the gradient is -1 and the graph is the same as y = x but now "
      "starts at the top left because y has the opposite sign to x. It still goes through the "
-     "origin: if x = 0, -x = 0."},
+     "origin, because if x = 0 then -x = 0."},
     {"am2", -2, 0, "Maxmintext", {3480, 1575, 3375}, "Plotting Function y = -2x ",
-     "Plotting y = -2x   .Here the gradient is -2 and the graph is the same as y = 2x but now "
-     "starts at the top left because y has the opposite sign to x. It still goes through the "
-     "origin: if x = 0, -2x = 0."},
+     "Plotting y = -2x   .Here the gradient is -2 and the graph is the same as y = 2x but "
+     "now starts at the top left because y has the opposite sign to x. It still goes through "
+     "the origin, because -2 x 0 = 0."},
     {"am3", -3, 0, "Maxmintext", {3480, 615, 3375}, "Plotting Function y = -3x ",
      "Plotting y = -3x gives a steeper line with a negative gradient of -3  "},
     {"am4", -4, 0, "Maxmintext", {3480, 1095, 3375}, "Plotting Function y = -4x ",
@@ -129,20 +130,22 @@ inline constexpr QuadraticPreset kQuadraticPresets[] = {
      "own with the buttons or type it in the input box."},
     {"as2a2", 1, 2, 0, "Help3", {3400, 2100, 2895}, Placing::AfterClearup,
      "Plotting Function y = x^2 + 2x",
-     "Plotting y = x^2 + 2x . Here y = x^2 is shifted 1 division left. Its "
-     "centre is where dy/dx = 0, found by differentiating. It crosses the x axis: 2 solutions "
-     "or roots. With y = 0, x^2 = -2x, only true for x = 0 or x = -2: the roots."},
+     "Plotting y = x^2 + 2x . Here the y = x^2 curve is shifted 1 division to the left. "
+     "Differentiating finds where dy/dx is zero, which is where the curve is centred. It "
+     "crosses the x axis, so it has 2 solutions or roots: with y = 0, x^2 = -2x, which is "
+     "only true when x = 0 or x = -2. These are the roots."},
     {"as2ma4", 1, -4, 0, "Help3", {3400, 2100, 2895}, Placing::AfterClearup,
      "Plotting Function y = x^2 - 4x",
-     "Plotting y = x^2 - 4x . Here y = x^2 is shifted 2 divisions right. "
-     "Differentiating y = x^2 - 4x gives dy/dx = 2x - 4, zero when x = 2: the curve is "
-     "centred on x = 2. It crosses the x axis: 2 solutions or roots. With y = 0, x^2 = 4x, "
-     "only true for x = 0 or x = 4: the roots."},
+     "Plotting y = x^2 - 4x . Here the y = x^2 curve is shifted 2 divisions to the right. "
+     "Differentiating y = x^2 - 4x gives dy/dx = 2x - 4, which is zero when x = 2, so the "
+     "curve is centred on x = 2. It crosses the x axis, so it has 2 solutions or roots: with "
+     "y = 0, x^2 = 4x, which is only true when x = 0 or x = 4. These are the roots."},
     {"as2a2c2", 1, 2, 2, "Help3", {3400, 1695, 2895}, Placing::AfterClearup,
      "Plotting Function y = x^2 + 2x +2",
-     "Plotting y = x^2 + 2x + 2 . Both the x term and the constant shift "
-     "the curve. To sketch it: the +2x moves its centre 1 division left; the shape is still "
-     "that of x^2; it passes through y = 2, as at x = 0 x^2 and 2x are 0."},
+     "Plotting y = x^2 + 2x + 2 . The curve is shifted both by the x term and by the "
+     "constant term. To sketch it, think of the +2x term moving its centre 1 division to the "
+     "left. Its shape is still that of x^2, and it must pass through y = 2, because at x = 0 "
+     "both x^2 and 2x are zero."},
     {"mas2a4m2c", -2, -4, 2, "Maxmintext", {120, 2775, 3495}, Placing::AfterClearup,
      "Plotting Function y = -2x^2 - 4x + 2",
      "Plotting y = -2x^2 - 4x + 2 . To sketch this curve. 1) Its shape is like x^2 but "
@@ -161,5 +164,6 @@ inline constexpr TrigPreset kTrigPresets[] = {
     {"mod", 5, "360", "4", "Plotting Function y = sin(x)+sin(nx)  use the buttons to change n",
      1.01},
 };
+// clang-format on
 
 } // namespace lessons

@@ -12,44 +12,42 @@ namespace {
 // Explanation texts of the tutorial steps. The multi-piece ones are built
 // into their box piece by piece (see setPieces).
 constexpr const char *kYAxisText[] = {
-    "This is called ", "the y axis. ", "We look at the ", "y axis to plot ", "the values of y ",
-    "in our data. ", "y is positive (+) ", "above the x axis ", "and negative (-) ", "below it.",
+    "This is called ", "the y axis. ",       "We look at it ",     "to plot ",      "y values ",
+    "in our data. ",   "y is positive (+) ", "above the x axis, ", "negative (-) ", "below.",
 };
 constexpr const char *kXAxisText[] = {
-    "This is called ", "the x axis. ", "We look at the ", "x axis to plot ",
-    "the values of x ", "in our data. ", "x is positive (+) ", "to the right of ",
-    "the y axis and ", "negative (-) ", "to the left.",
+    "This is called ", "the x axis. ",  "We look at it ",     "to plot ",
+    "the x values ",   "in our data. ", "x is positive (+) ", "to the right of ",
+    "the y axis, ",    "negative (-) ", "to the left.",
 };
 constexpr const char *kOriginText[] = {
     "This is called the origin where ",
-    "both the x and y values are zero, written (0,0). ",
-    "To the left of the origin x is negative (-) ",
-    "and below it y is negative (-).",
+    "x and y are both zero, written (0,0). ",
+    "Left of it x is negative (-), ",
+    "below it y is negative (-).",
 };
 constexpr const char *kYUpText = "This shows y increasing upwards";
 constexpr const char *kXRightText = "This shows x increasing to the right";
 constexpr const char *kLargestXText =
     "This is the largest value of x that can be easily plotted on the x axis. "
-    "The largest x value in your results must be less than this for the graph to work. "
-    "You may need to change this value to see the part of the graph you want more clearly.";
+    "The largest x value in your results has to be less than this for the graph to work. "
+    "You may need to change this value to see the section of the graph you want more clearly.";
 constexpr const char *kLargestYText =
     "This is the largest value of y that can be easily plotted on the y axis. "
-    "The largest y value in your results must be less than this for the graph to work. "
-    "You may need to change this value to see the part of the graph you want more clearly.";
+    "The largest y value in your results has to be less than this for the graph to work. "
+    "You may need to change this value to see the section of the graph you want more clearly.";
 constexpr const char *kScaleWindowText =
     "Use the buttons in the scale settings window to alter the maximum and minimum values "
-    "of the x and y axes. Each axis can have a different maximum, and only certain values "
-    "are allowed to keep things simple. Notice that as the maximum goes up the minimum "
+    "of the x and y axes. Each axis can have a different maximum and only certain values "
+    "are allowed, to keep things simple. Notice that as the maximum goes up the minimum "
     "goes down!";
 constexpr const char *kDivisionText =
     "Whatever the maximum value on the x or y scale each division will be worth one tenth "
-    "of this. For example, if the maximum x value is 10 each division is worth +1 or -1 "
-    "unit.";
+    "of this. If x max is 10, each is worth +1 or -1 unit.";
 
 // The first piece replaces what the box holds, so a repeated step leaves the
 // same text; each further piece is appended to what the box holds.
-template <std::size_t N>
-void setPieces(Control &box, const char *const (&pieces)[N])
+template <std::size_t N> void setPieces(Control &box, const char *const (&pieces)[N])
 {
     box.setText(QString::fromLatin1(pieces[0]));
     for (std::size_t i = 1; i < N; ++i)
@@ -66,14 +64,13 @@ constexpr std::initializer_list<const char *> kAxisLines = {"Line1", "Line2", "L
                                                             "Line4", "Line5", "Line6"};
 constexpr std::initializer_list<const char *> kEndMarks = {"Line7", "Line8", "Line9", "Line10"};
 constexpr std::initializer_list<const char *> kAxisLabels = {"xmax", "xmin", "ymax", "ymin"};
-constexpr std::initializer_list<const char *> kHelpBoxes = {"help1", "help2", "Help3",
-                                                            "Maxmintext", "maxmintext2"};
+constexpr std::initializer_list<const char *> kHelpBoxes = {"help1", "help2", "Help3", "Maxmintext",
+                                                            "maxmintext2"};
 
 // What every tutorial screen hides besides the rows that differ.
 void hideCommon(engine::Vandrel &v)
 {
-    setShown(v, {"Pointer3", "Pointer5", "Zero", "Nexttutorial", "Label1", "Shape1", "plottext", "x"},
-             false);
+    setShown(v, {"Pointer3", "Pointer5", "Zero", "Nexttutorial", "Label1", "Shape1", "plottext", "x"}, false);
     setShown(v, kHelpBoxes, false);
 }
 

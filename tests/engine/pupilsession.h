@@ -30,7 +30,10 @@ protected:
     {
         return desktop.form(window).control(QString::fromLatin1(name), index);
     }
-    QString text(const char *window, const char *name, int index = -1) { return ctl(window, name, index).text(); }
+    QString text(const char *window, const char *name, int index = -1)
+    {
+        return ctl(window, name, index).text();
+    }
     QString label(const char *name, int index = -1) { return text("Vandrel", name, index); }
     bool shown(const char *window, const char *name, int index = -1)
     {
@@ -86,7 +89,10 @@ protected:
         return n;
     }
     // Whether a curve of that colour passes within a pixel of the point.
-    bool curveAt(double xTwips, double yTwips, QRgb colour) { return pixelsOf(colour, around(xTwips, yTwips, 1)) > 0; }
+    bool curveAt(double xTwips, double yTwips, QRgb colour)
+    {
+        return pixelsOf(colour, around(xTwips, yTwips, 1)) > 0;
+    }
 
     forms::Desktop desktop;
     engine::Vandrel vandrel{desktop};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace forms {
+class Form;
+}
+
+namespace view {
+
+// The client area of a window below its menu bar and the parent of its
+// controls' widgets. On a window with a drawing surface it paints the
+// surface's screen with the line and shape controls over it; elsewhere the
+// window's background colour.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(forms::Form &form, QWidget *parent = nullptr);
+
+    // Schedules a repaint when the surface changed since the last paint.
+    // Returns whether it did.
+    bool updateIfChanged();
+    // The form is going away; paint the background only from now on.
+    void detach() { m_form = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    forms::Form *m_form;
+    quint64 m_painted = ~quint64(0);
+};
+
+} // namespace view

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QHash>
+#include <QMargins>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenuBar;
+
+namespace forms {
+class Control;
+class Form;
+struct FormDesign;
+class MenuItem;
+enum class Change;
+} // namespace forms
+
+namespace view {
+
+class Canvas;
+
+// One window of the desktop on the screen. Its place and size come from the
+// design in twips (15 to a pixel): a side window's outer frame, title bar
+// included, matches the design as nearly as the window manager allows; the
+// main window carries a menu bar above a client area the size of its whole
+// drawing surface. Every control but lines and shapes on the drawing
+// surface has a child widget, stacked as designed: labels (and a side
+// window's lines and shapes) below boxes, buttons, pictures and the scroll
+// bar, and among these the one earlier in the inventory in front.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    // busy tells whether a handler is running.
+    FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    // The main window: the one with the drawing surface and the menu bar.
+    static bool isMainDesign(const forms::FormDesign &design);
+
+    // Nullptr once the form has been discarded.
+    forms::Form *form() const { return m_form; }
+    bool isMainWindow() const { return m_main; }
+    Canvas *canvas() const { return m_canvas; }
+    QMenuBar *menuBar() const { return m_menuBar; }
+    // The widget of a control, nullptr for lines and shapes on the surface.
+    QWidget *widget(const QString &control, int index = -1) const;
+    // The action of a menu item (for an item with a submenu, its menu's).
+    QAction *action(const QString &item) const;
+
+    // Mirror the form's caption and shown state; the window is shown only
+    // when mayShow (the view has been shown) and the form is shown.
+    void syncForm(bool mayShow);
+    void syncControl(forms::Control &control, forms::Change what);
+    // Returns false when the item is not in this window's menu.
+    bool syncMenu(forms::MenuItem &item);
+    // The form is being discarded: forget it and send nothing more.
+    void detach();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void buildMenu();
+    QString menuText(const forms::MenuItem &item);
+    QWidget *createWidget(forms::Control &control);
+    void replaceWidget(forms::Control &control);
+    void stack();
+    void applyAll(forms::Control &control);
+    void applyGeometry(forms::Control &control);
+    void applyEnabled(forms::Control &control);
+    void applyText(forms::Control &control);
+    void applyValue(forms::Control &control);
+    void applyLook(forms::Control &control);
+    void placeOnScreen();
+    QMargins frameMarginsNow() const;
+    bool onSurface(const forms::Control &control) const;
+
+    forms::Form *m_form;
+    std::function<bool()> m_busy;
+    bool m_main;
+    QFont m_windowFont;
+    Canvas *m_canvas = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QHash<const forms::Control *, QWidget *> m_widgets;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QChar> m_mnemonics; // top-level menu name -> access key
+    QMargins m_margins;
+    bool m_placing = false;
+};
+
+} // namespace view

@@ -1,0 +1,99 @@
+#include <lessons/system.h>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+class Introduction : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(sys.desktop.escapedErrors().isEmpty())
+            << sys.desktop.escapedErrors().join('\n').toStdString();
+    }
+    QString text() { return sys.vandrel.ctl("Textbox", "Text1").text(); }
+
+    lessons::System sys;
+};
+
+TEST_F(Introduction, ShowsTheHeadingAndPurposeInTheTextbox)
+{
+    ASSERT_FALSE(sys.vandrel.showing("Textbox"));
+    ASSERT_TRUE(sys.desktop.menu("Intro"));
+    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    const QString t = text();
+    EXPECT_TRUE(t.startsWith(blanks(3) + "VANDRELING for GCSE" + blanks(59) + "This"));
+    EXPECT_FALSE(t.contains('\n'));
+    EXPECT_FALSE(t.contains('\r'));
+    for (const char *word :
+         {"developed", "plotted on a graph.  ", "GCSE mathematics syllabus", "tutorials", "curves:- "})
+        EXPECT_TRUE(t.contains(word)) << word;
+}
+
+TEST_F(Introduction, ListsTheEightTopicsWithTheirRunsOfSpaces)
+{
+    ASSERT_TRUE(sys.desktop.menu("Intro"));
+    // From the end of the purpose paragraph's last piece (one space) on.
+    const QString list = blanks(1 + 36) + "1) how scales are constructed" + blanks(1 + 54) +
+                         "2) plotting a point on a graph" + blanks(1 + 56) +
+                         "3) simple functions of the form" + blanks(1 + 10) + "y=nx" + blanks(35 + 2) +
+                         "4) simple functions of the form" + blanks(1 + 10) + "y=nx + c" + blanks(31) +
+                         "5) simple quadratics" + blanks(27) + "y=ax^2" + blanks(33) +
+                         "6) quadratics of the form" + blanks(9 + 10) + "y=ax^2 + bx" + blanks(26) +
+                         "7) full quadratic equations" + blanks(15) + "y=ax^2 + bx + c" + blanks(19 + 53) +
+                         "the concepts of roots and" + blanks(3 + 7) + "solutions." + blanks(38) + "8)" +
+                         blanks(4) + "simultaneous equations" + blanks(5) + "graphical methods." + blanks(2);
+    const QString t = text();
+    ASSERT_TRUE(t.endsWith(list)) << t.toStdString();
+    EXPECT_TRUE(t.chopped(list.size()).endsWith(":-")) << "the paragraph ends with its colon";
+    EXPECT_EQ(t.chopped(list.size()).count("1)"), 0);
+}
+
+TEST_F(Introduction, AgainRebuildsTheSameText)
+{
+    sys.desktop.menu("Intro");
+    const QString first = text();
+    sys.desktop.menu("Intro");
+    EXPECT_EQ(text(), first);
+
+    // Hidden by the next lesson, back with the same text.
+    sys.desktop.menu("Axes");
+    EXPECT_FALSE(sys.vandrel.showing("Textbox"));
+    sys.desktop.menu("Intro");
+    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    EXPECT_EQ(text(), first);
+
+    // Closed by the pupil: the window comes back as designed, then filled.
+    sys.desktop.close("Textbox");
+    sys.desktop.menu("Intro");
+    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    EXPECT_EQ(text(), first);
+}
+
+TEST_F(Introduction, LeavesTheMainWindowAsItWas)
+{
+    sys.desktop.menu("Plotting");
+    sys.desktop.click("Databox", "Command1");
+    sys.vandrel.setCaption("Plotting Function y = 2x+1 ");
+    const QImage screen = sys.vandrel.surface().screen().copy();
+    const int step = sys.lessons.plotstep;
+    const QString message = sys.vandrel.ctl("plottext").text();
+
+    ASSERT_TRUE(sys.desktop.menu("Intro"));
+    EXPECT_EQ(sys.vandrel.form().caption(), "Plotting Function y = 2x+1 ");
+    EXPECT_EQ(sys.vandrel.surface().screen(), screen);
+    EXPECT_EQ(sys.lessons.plotstep, step);
+    EXPECT_EQ(sys.vandrel.ctl("plottext").text(), message);
+    EXPECT_TRUE(sys.vandrel.showing("Databox"));
+    EXPECT_TRUE(sys.vandrel.showing("scalebuttons"));
+    EXPECT_TRUE(sys.vandrel.ctl("Shape1").isVisible());
+}
+
+} // namespace
