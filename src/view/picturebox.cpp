@@ -40,17 +40,15 @@ QPixmap PictureBox::rendered(const QSize &size, qreal scale)
             QSizeF natural = svg.defaultSize();
             if (natural.isEmpty())
                 natural = svg.viewBoxF().size();
-            const QSizeF fitted = natural.scaled(QSizeF(device), Qt::KeepAspectRatio);
-            const QPointF corner((device.width() - fitted.width()) / 2,
-                                 (device.height() - fitted.height()) / 2);
-            svg.render(&painter, QRectF(corner, fitted));
+            // A picture shows at its own size from the box's top left
+            // corner; a smaller box cuts it off, a larger one shows its
+            // background around it.
+            svg.render(&painter, QRectF(QPointF(0, 0), natural * scale));
         }
     } else {
         const QImage image(m_picture);
         if (!image.isNull()) {
-            const QImage fitted = image.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawImage((device.width() - fitted.width()) / 2, (device.height() - fitted.height()) / 2,
-                              fitted);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) * scale), image);
         }
     }
     painter.end();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <random>
 
@@ -97,34 +98,38 @@ void runPupil(unsigned seed, int count)
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
 
+    int reachedCount = 0;
     for (int step = 0; step < count; ++step) {
         const Action &a = actions[pick(int(actions.size()))];
         QString described = a.window + "." + a.control;
         const double started = threadMs();
+        bool reached = false;
         switch (a.kind) {
         case Action::Menu:
-            desktop.menu(a.control);
+            reached = desktop.menu(a.control);
             break;
         case Action::Click:
-            desktop.click(a.window, a.control, a.index);
+            reached = desktop.click(a.window, a.control, a.index);
             break;
         case Action::DoubleClick:
-            desktop.doubleClick(a.window, a.control, a.index);
+            reached = desktop.doubleClick(a.window, a.control, a.index);
             break;
         case Action::Type: {
             const QString &text = texts[pick(int(texts.size()))];
-            desktop.type(a.window, a.control, text, a.index);
+            reached = desktop.type(a.window, a.control, text, a.index);
             described += " <- " + text.left(20);
             break;
         }
         case Action::Scroll:
-            desktop.scroll(a.window, a.control, pick(5281) - 2640);
+            reached = desktop.scroll(a.window, a.control, pick(5281) - 2640);
             break;
         case Action::Close:
+            reached = desktop.existing(a.window) != nullptr;
             desktop.close(a.window);
             described = "close " + a.window;
             break;
         }
+        reachedCount += reached ? 1 : 0;
         const double ms = threadMs() - started;
         const auto where = "seed " + std::to_string(seed) + ", action " + std::to_string(step) + ": " +
                            described.toStdString();
@@ -142,13 +147,17 @@ void runPupil(unsigned seed, int count)
         // Sanitizer builds run several times slower; the bound is for a plain build.
         ASSERT_LT(ms, envInt("VANDREL_MONKEY_MS", 100) * envInt("VANDREL_MONKEY_SLOWDOWN", 1)) << where;
     }
+    // A pupil who mostly hits hidden controls tests nothing: most menu items
+    // always reach a handler, and they open the windows the rest needs.
+    EXPECT_GT(reachedCount, count / 5) << "seed " << seed;
+    std::printf("seed %u: %d of %d actions reached a handler\n", seed, reachedCount, count);
 }
 
 class RandomPupil : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomPupil, NothingEscapesAndTheStateStaysSound)
 {
-    runPupil(GetParam(), envInt("VANDREL_MONKEY_ACTIONS", 1500));
+    runPupil(GetParam(), envInt("VANDREL_MONKEY_ACTIONS", 20000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPupil, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
