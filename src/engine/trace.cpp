@@ -44,9 +44,11 @@ void Vandrel::installTrace()
 }
 
 // A step that cannot be computed (a scale that is no number or 0, a
-// coefficient that is no number, a value beyond the double range) empties
-// the readouts it cannot fill and ends before anything is drawn, leaving the
-// plot state and the marker as the last good step left them.
+// coefficient that is no number, a value beyond the double range) ends
+// before anything is drawn, leaving the plot state and the marker as the
+// last good step left them. A bad scale stops it before the readouts are
+// written, so they still show that step's point; once the new x is written,
+// the old y beside it would be a wrong reading and is emptied.
 void Vandrel::HScroll1_Change()
 {
     ctl("xmax").setText(ctl("scalebuttons", "Textx").text());
@@ -54,24 +56,22 @@ void Vandrel::HScroll1_Change()
 
     Control &xvaltext = ctl("xvaltext");
     Control &yvaltext = ctl("yvaltext");
-    double sx, sy, x;
+    double sx, sy;
     try {
         sx = forms::finite(kHalfAxis / readNumber(ctl("xmax").text()), "scale");
         sy = forms::finite(kHalfAxis / readNumber(ctl("ymax").text()), "scale");
-        xvaltext.setText(numberText(ctl("HScroll1").value() / sx));
-        x = readNumber(xvaltext.text());
     } catch (const NumberError &) {
-        xvaltext.setText(QString());
-        yvaltext.setText(QString());
         return;
     }
 
-    double a2, a1, c, y;
+    double x, a2, a1, c, y;
     try {
+        xvaltext.setText(numberText(ctl("HScroll1").value() / sx));
+        x = readNumber(xvaltext.text());
         a2 = asmult.toNumber();
         a1 = amult.toNumber();
         c = con.toNumber();
-        y = forms::finite((a2 * x * x + a1 * x) + c);
+        y = forms::finite((a2 * (x * x) + a1 * x) + c);
         yvaltext.setText(numberText(y));
     } catch (const NumberError &) {
         yvaltext.setText(QString());

@@ -2,10 +2,8 @@
 
 #include "errors.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace forms {
@@ -20,6 +18,30 @@ bool isBlank(QChar c)
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// Whether an out-of-range decimal text is tiny rather than huge: its
+// exponent, taken with the position of its first significant digit, is
+// negative.
+bool readsAsTiny(const std::string &ascii)
+{
+    long exponent = 0;
+    const auto e = ascii.find_first_of("eE");
+    if (e != std::string::npos) {
+        const std::string digits = ascii.substr(e + 1);
+        // Exponents too long for a long are huge in either direction.
+        if (digits.size() > 12)
+            return digits[0] == '-';
+        exponent = std::stol(digits);
+    }
+    const std::string mantissa = ascii.substr(0, e);
+    const auto point = mantissa.find('.');
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return true;
+    const long intDigits = long(point == std::string::npos ? mantissa.size() : point);
+    const long position = long(first) < intDigits ? intDigits - long(first) : -(long(first) - intDigits - 1);
+    return exponent + position <= 0;
 }
 
 } // namespace
@@ -67,13 +89,24 @@ double readNumber(const QString &text)
     if (i != end)
         throw NumberError("not a number");
 
-    const std::string ascii = text.mid(begin, end - begin).toStdString();
-    errno = 0;
-    char *stop = nullptr;
-    const double v = std::strtod(ascii.c_str(), &stop);
-    if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0))
+    // from_chars ignores the locale (Qt sets the user's at start, and a
+    // decimal comma there must not change what "2.5" means) and takes no
+    // leading plus sign.
+    std::string ascii = text.mid(begin, end - begin).toStdString();
+    if (!ascii.empty() && ascii.front() == '+')
+        ascii.erase(0, 1);
+    double v = 0;
+    const auto [stop, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (stop != ascii.data() + ascii.size())
+        throw NumberError("not a number");
+    if (error == std::errc::result_out_of_range) {
+        // A number too small for a double reads as zero; one too large is none.
+        if (readsAsTiny(ascii))
+            return 0;
         throw NumberError("overflow");
-    // A number too small for a double reads as zero.
+    }
+    if (error != std::errc() || !std::isfinite(v))
+        throw NumberError("not a number");
     return v;
 }
 
@@ -84,8 +117,11 @@ QString numberText(double value)
     if (value == 0)
         return QStringLiteral("0"); // also for -0
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return QString::fromLatin1(buffer);
+    // The same form as printf's %.15g, without the locale.
+    const auto [last, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (error != std::errc())
+        throw NumberError("overflow");
+    return QString::fromLatin1(buffer, last - buffer);
 }
 
 } // namespace forms

@@ -69,7 +69,7 @@ inline constexpr LinearPreset kLinearPresets[] = {
     {"am2", -2, 0, "Maxmintext", {3480, 1575, 3375}, "Plotting Function y = -2x ",
      "Plotting y = -2x   .Here the gradient is -2 and the graph is the same as y = 2x but "
      "now starts at the top left because y has the opposite sign to x. It still goes through "
-     "the origin, because -2 x 0 = 0."},
+     "the origin, because if x = 0 then -2x = 0."},
     {"am3", -3, 0, "Maxmintext", {3480, 615, 3375}, "Plotting Function y = -3x ",
      "Plotting y = -3x gives a steeper line with a negative gradient of -3  "},
     {"am4", -4, 0, "Maxmintext", {3480, 1095, 3375}, "Plotting Function y = -4x ",
@@ -126,8 +126,8 @@ inline constexpr QuadraticPreset kQuadraticPresets[] = {
     {"as2", 2, 0, 0, "help2", {3480, std::nullopt, 3135}, Placing::BeforeClearup,
      "Plotting Function y = 2x^2",
      "Plotting y = 2x^2 still gives  a basic  parabola but now it is thinner as its values of "
-     "y quickly shoot up. Try bigger or smaller numbers, like 4x^2 or 0.5x^2: set your "
-     "own with the buttons or type it in the input box."},
+     "y quickly shoot up. Try bigger or smaller numbers, such as y = 4x^2 or y = 0.5x^2: "
+     "enter your own equation with the buttons or type it into the input box."},
     {"as2a2", 1, 2, 0, "Help3", {3400, 2100, 2895}, Placing::AfterClearup,
      "Plotting Function y = x^2 + 2x",
      "Plotting y = x^2 + 2x . Here the y = x^2 curve is shifted 1 division to the left. "

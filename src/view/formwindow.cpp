@@ -1,13 +1,16 @@
 #include "formwindow.h"
 
+#include "accessibility.h"
 #include "canvas.h"
 #include "clickgate.h"
 #include "decoration.h"
 #include "look.h"
 #include "picturebox.h"
+#include "textlabel.h"
 
 #include <forms/desktop.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,6 +39,9 @@ constexpr const char *kDefaultIcon = ":/pictures/icon.svg";
 // Frame sizes the window manager gave the last window of each sort, used
 // as the first guess for the next one before it is on the screen.
 QMargins g_mainMargins, g_sideMargins;
+
+// Pixels a side window keeps free beyond its rightmost and lowest control.
+constexpr int kControlsGap = 4;
 
 Qt::Alignment alignmentOf(forms::Alignment alignment)
 {
@@ -87,7 +93,14 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *p
     if (QFile::exists(iconPath))
         setWindowIcon(QIcon(iconPath));
 
+    static const bool accessible = [] {
+        QAccessible::installFactory(pictureAccessibility);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     m_canvas = new Canvas(form, this);
+    if (design.surface)
+        m_canvas->setAccessibleName(QStringLiteral("graph"));
     if (!design.menu.empty())
         buildMenu();
     for (const auto &control : form.controls()) {
@@ -98,6 +111,7 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *p
     }
     stack();
     setWindowTitle(form.caption());
+    syncCaption();
     placeOnScreen();
 }
 
@@ -106,6 +120,13 @@ FormWindow::~FormWindow() = default;
 bool FormWindow::isMainDesign(const forms::FormDesign &design)
 {
     return design.surface || !design.menu.empty();
+}
+
+// The graph is described by what the caption says is plotted on it.
+void FormWindow::syncCaption()
+{
+    if (m_form && m_form->design().surface)
+        m_canvas->setAccessibleDescription(m_form->caption());
 }
 
 bool FormWindow::onSurface(const Control &control) const
@@ -208,9 +229,7 @@ QWidget *FormWindow::createWidget(Control &control)
         if (!control.isEnabled()) {
             // A disabled box is a label: it shows its text in its own colour,
             // not dimmed, keeps runs of blanks and takes no input.
-            auto *box = new QLabel(m_canvas);
-            box->setTextFormat(Qt::PlainText);
-            box->setWordWrap(control.design().multiLine);
+            auto *box = new TextLabel(control.design().multiLine, m_canvas);
             box->setAutoFillBackground(true);
             return box;
         }
@@ -243,9 +262,7 @@ QWidget *FormWindow::createWidget(Control &control)
         return box;
     }
     case ControlKind::Label: {
-        auto *label = new QLabel(m_canvas);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        auto *label = new TextLabel(true, m_canvas);
         label->setMargin(0);
         new ClickGate(
             label,
@@ -272,6 +289,7 @@ QWidget *FormWindow::createWidget(Control &control)
     case ControlKind::Picture: {
         const char *picture = control.design().picture;
         auto *box = new PictureBox(QString::fromLatin1(picture ? picture : ""), m_canvas);
+        box->setButton(isPressable(formName, name));
         new ClickGate(
             box,
             [=] {
@@ -331,7 +349,10 @@ void FormWindow::applyAll(Control &control)
     QWidget *w = m_widgets.value(&control);
     w->setObjectName(control.index() >= 0 ? control.name() + u'(' + QString::number(control.index()) + u')'
                                           : control.name());
-    w->setFont(controlFont(control, m_windowFont));
+    if (auto *label = as<TextLabel>(w))
+        label->setDesignFont(controlFont(control, m_windowFont));
+    else
+        w->setFont(controlFont(control, m_windowFont));
     const Qt::Alignment horizontal = alignmentOf(control.design().alignment);
     const bool framed = control.design().border != forms::Border::None;
     if (auto *box = as<QLineEdit>(w)) {
@@ -364,6 +385,15 @@ void FormWindow::applyAll(Control &control)
     applyText(control);
     applyValue(control);
     applyLook(control);
+    // Boxes and pictures say what they are for; a read-only box reads out
+    // its text and tells what it is as its description.
+    const QString name = accessibleNameOf(m_form->name(), control.name(), control.index());
+    if (!name.isEmpty()) {
+        if (as<TextLabel>(w))
+            w->setAccessibleDescription(name);
+        else
+            w->setAccessibleName(name);
+    }
     w->setVisible(control.isVisible());
 }
 
@@ -378,6 +408,9 @@ void FormWindow::applyGeometry(Control &control)
         decoration->sync();
     else if (w)
         w->setGeometry(pixelRect(control));
+    // A widget off the screen hears of its new size only when shown.
+    if (auto *label = as<TextLabel>(w))
+        label->relayout();
 }
 
 void FormWindow::applyEnabled(Control &control)
@@ -424,8 +457,8 @@ void FormWindow::applyText(Control &control)
     } else if (auto *box = as<QPlainTextEdit>(w)) {
         if (box->toPlainText() != text)
             box->setPlainText(text);
-    } else if (auto *label = as<QLabel>(w)) {
-        label->setText(text);
+    } else if (auto *label = as<TextLabel>(w)) {
+        label->setSourceText(text);
     } else if (auto *button = as<QPushButton>(w)) {
         button->setText(text);
     }
@@ -506,8 +539,10 @@ void FormWindow::syncForm(bool mayShow)
 {
     if (!m_form)
         return;
-    if (windowTitle() != m_form->caption())
+    if (windowTitle() != m_form->caption()) {
         setWindowTitle(m_form->caption());
+        syncCaption();
+    }
     const bool shown = mayShow && m_form->isVisible();
     if (shown != isVisible()) {
         if (shown)
@@ -524,6 +559,20 @@ void FormWindow::detach()
     m_widgets.clear();
     for (QWidget *w : widgets)
         w->hide();
+}
+
+QSize FormWindow::controlsExtent() const
+{
+    QSize extent;
+    if (m_form)
+        for (const auto &control : m_form->controls()) {
+            // One that starts off the client area, as Linear's backdrop
+            // label does, was laid out to be cut off.
+            const QRect r = pixelRect(*control);
+            if (r.left() >= 0 && r.top() >= 0)
+                extent = extent.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+        }
+    return extent;
 }
 
 QMargins FormWindow::frameMarginsNow() const
@@ -552,13 +601,18 @@ void FormWindow::placeOnScreen()
             client = QSize(outer.width(), outer.height() + menuHeight);
             setFixedSize(client);
         } else {
-            client = QSize(std::max(1, outer.width() - margins.left() - margins.right()),
-                           std::max(1, outer.height() - margins.top() - margins.bottom()));
+            // The design's outer size leaves less inside a title bar here
+            // than the design had: never less than the controls take.
+            client = QSize(outer.width() - margins.left() - margins.right(),
+                           outer.height() - margins.top() - margins.bottom())
+                         .expandedTo(controlsExtent() + QSize(kControlsGap, kControlsGap))
+                         .expandedTo(QSize(1, 1));
             resize(client);
         }
         if (m_menuBar)
             m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
-        m_canvas->setGeometry(0, menuHeight, outer.width(), m_main ? outer.height() : client.height());
+        m_canvas->setGeometry(0, menuHeight, m_main ? outer.width() : client.width(),
+                              m_main ? outer.height() : client.height());
         // A top-level widget's position is that of its frame.
         move(outer.topLeft());
     }

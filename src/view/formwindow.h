@@ -22,7 +22,8 @@ class Canvas;
 
 // One window of the desktop on the screen. Its place and size come from the
 // design in twips (15 to a pixel): a side window's outer frame, title bar
-// included, matches the design as nearly as the window manager allows; the
+// included, matches the design as nearly as the window manager allows while
+// its client area still holds all its controls and a few pixels more; the
 // main window carries a menu bar above a client area the size of its whole
 // drawing surface. Every control but lines and shapes on the drawing
 // surface has a child widget, stacked as designed: labels (and a side
@@ -74,7 +75,11 @@ private:
     void applyValue(forms::Control &control);
     void applyLook(forms::Control &control);
     void placeOnScreen();
+    void syncCaption();
     QMargins frameMarginsNow() const;
+    // The size, from the client area's top left corner, that reaches the
+    // right and bottom edges of every control that starts inside it.
+    QSize controlsExtent() const;
     bool onSurface(const forms::Control &control) const;
 
     forms::Form *m_form;

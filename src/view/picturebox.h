@@ -19,6 +19,9 @@ public:
     void setBackground(std::optional<QColor> colour);
     void setFramed(bool framed);
     bool hasImage() const { return m_valid; }
+    // Whether a click on it does something: it is announced as a button.
+    void setButton(bool button) { m_button = button; }
+    bool isButton() const { return m_button; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +33,7 @@ private:
     bool m_valid = false;
     std::optional<QColor> m_background;
     bool m_framed = false;
+    bool m_button = true;
     QPixmap m_cache;
 };
 

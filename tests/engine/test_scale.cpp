@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(NoUsableNumber, ScalePictureFallback,
                                            BadBoxCase{"LoneSignDown", "Textx", "xscaledown", "-"},
                                            BadBoxCase{"BeyondDoubleRange", "Texty", "yscaleup", "1e400"},
                                            BadBoxCase{"ProductBeyondDoubleRange", "Textx", "xscaleup",
-                                                      "-1e308"}),
+                                                      "-1e308"},
+                                           // The product fits, but its 15-digit text reads past the range.
+                                           BadBoxCase{"ProductTextBeyondDoubleRange", "Textx", "xscaleup",
+                                                      "-1.7976931348623157e307"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScaleSession, ClearAppliesTheScaleWindowToTheLabels)

@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadoutCase{"LeftOfTheOrigin", 0, 2, 1, nullptr, nullptr, -264, "-1", "-1"},
                       ReadoutCase{"SquareAboveTheWindow", 1, 0, 0, nullptr, nullptr, 1320, "5", "25"},
                       ReadoutCase{"SquareMinusFourX", 1, -4, 0, nullptr, nullptr, 528, "2", "-4"},
+                      // 3 x 9.91666666666667^2 = 295.02083333333353...: the square comes first.
+                      ReadoutCase{"SquareBeforeItsCoefficient", 3, 0, 0, nullptr, nullptr, -2618,
+                                  "-9.91666666666667", "295.020833333334"},
                       ReadoutCase{"TypedXMaxTwenty", 0, 2, 1, "20", nullptr, 264, "2", "5"},
                       ReadoutCase{"TypedXMaxTwentyAtTheRightEnd", 0, 2, 1, "20", nullptr, 2640, "20", "41"},
                       ReadoutCase{"YMaxLeavesTheReadouts", 0, 2, 1, nullptr, "5", 264, "1", "3"}),
@@ -203,7 +206,7 @@ struct FailureCase {
     const char *slope;         // typed into Linear's slope box, then "Single" again
     const char *textx, *texty; // typed afterwards
     int value;
-    const char *x; // the x readout afterwards; the y readout is empty
+    const char *x, *y; // the readouts afterwards
 };
 
 void PrintTo(const FailureCase &c, std::ostream *os)
@@ -213,8 +216,9 @@ void PrintTo(const FailureCase &c, std::ostream *os)
 
 class TraceFailure : public TraceSession, public ::testing::WithParamInterface<FailureCase> {};
 
-// A step that cannot be computed empties the readouts it cannot fill, draws
-// nothing and leaves the pen in copy mode.
+// A step that cannot be computed draws nothing and leaves the pen in copy
+// mode. A bad scale leaves the readouts on the last good point (y = x + 1 at
+// x = 1); a bad y beside a new x leaves the y readout empty.
 TEST_P(TraceFailure, EndsBeforeDrawing)
 {
     const FailureCase &c = GetParam();
@@ -235,23 +239,26 @@ TEST_P(TraceFailure, EndsBeforeDrawing)
     ASSERT_TRUE(scroll(c.value));
 
     EXPECT_EQ(label("xvaltext"), QString::fromUtf8(c.x));
-    EXPECT_EQ(label("yvaltext"), QString());
+    EXPECT_EQ(label("yvaltext"), QString::fromUtf8(c.y));
     EXPECT_EQ(label("xmax"), text("scalebuttons", "Textx"));
     EXPECT_EQ(label("ymax"), text("scalebuttons", "Texty"));
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(surface().rasterMode(), forms::RasterMode::CopyPen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Uncomputable, TraceFailure,
-                         ::testing::Values(FailureCase{"XMaxEmpty", nullptr, "", nullptr, 528, ""},
-                                           FailureCase{"XMaxLetters", nullptr, "abc", nullptr, 528, ""},
-                                           FailureCase{"XMaxZero", nullptr, "0", nullptr, 528, ""},
-                                           FailureCase{"YMaxZero", nullptr, nullptr, "0", 528, ""},
-                                           FailureCase{"YMaxNearZero", nullptr, nullptr, "1e-320", 528, ""},
-                                           FailureCase{"SlopeLetters", "abc", nullptr, nullptr, 528, "2"},
-                                           FailureCase{"SlopeEmpty", "", nullptr, nullptr, 528, "2"},
-                                           FailureCase{"ValueBeyondDoubleRange", "1e308", nullptr, nullptr,
-                                                       2640, "10"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Uncomputable, TraceFailure,
+    ::testing::Values(FailureCase{"XMaxEmpty", nullptr, "", nullptr, 528, "1", "2"},
+                      FailureCase{"XMaxLetters", nullptr, "abc", nullptr, 528, "1", "2"},
+                      FailureCase{"XMaxZero", nullptr, "0", nullptr, 528, "1", "2"},
+                      FailureCase{"YMaxZero", nullptr, nullptr, "0", 528, "1", "2"},
+                      FailureCase{"YMaxNearZero", nullptr, nullptr, "1e-320", 528, "1", "2"},
+                      FailureCase{"SlopeLetters", "abc", nullptr, nullptr, 528, "2", ""},
+                      FailureCase{"SlopeEmpty", "", nullptr, nullptr, 528, "2", ""},
+                      FailureCase{"ValueBeyondDoubleRange", "1e308", nullptr, nullptr, 2640, "10", ""},
+                      // The x fits a double, its 15-digit text does not.
+                      FailureCase{"XTextBeyondDoubleRange", nullptr, "1.7976931348623157e308", nullptr, 2640,
+                                  "1.79769313486232e+308", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace forms;
 
@@ -181,6 +183,29 @@ TEST(Int16, RoundsHalfToEvenAndRefusesOverflow)
     EXPECT_THROW(toInt16(32767.5), OverflowError); // rounds to 32768
     EXPECT_THROW(toInt16(-32769.0), OverflowError);
     EXPECT_THROW(toInt16(NAN), OverflowError);
+}
+
+} // namespace
+
+namespace {
+
+// Qt takes the user's locale at start; a decimal comma there must not change
+// how a box's text is read or a number written.
+TEST(NumberText, IgnoresALocaleWithADecimalComma)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool found = false;
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            found = true;
+            break;
+        }
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_DOUBLE_EQ(readNumber("2.5"), 2.5);
+    EXPECT_THROW(readNumber("2,5"), NumberError);
+    EXPECT_EQ(numberText(2.5), "2.5");
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 } // namespace

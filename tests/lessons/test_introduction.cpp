@@ -35,6 +35,23 @@ TEST_F(Introduction, ShowsTheHeadingAndPurposeInTheTextbox)
     for (const char *word :
          {"developed", "plotted on a graph.  ", "GCSE mathematics syllabus", "tutorials", "curves:- "})
         EXPECT_TRUE(t.contains(word)) << word;
+
+    // Words one blank apart. The wider gaps: after "developed" (one blank
+    // ending one part, one starting the next), after "graph." and after
+    // "skills" and "syllabus.", then the 37 blanks before the list.
+    const qsizetype from = 3 + QString("VANDRELING for GCSE").size() + 59;
+    const QString paragraph = t.mid(from, t.indexOf("1)") - from);
+    QList<qsizetype> gaps;
+    for (qsizetype i = 0; i < paragraph.size();) {
+        qsizetype j = i;
+        while (j < paragraph.size() && paragraph[j] == ' ')
+            ++j;
+        if (j - i > 1)
+            gaps << j - i;
+        i = j > i ? j : i + 1;
+    }
+    EXPECT_EQ(gaps, (QList<qsizetype>{2, 2, 3, 3, 37})) << paragraph.toStdString();
+    EXPECT_FALSE(paragraph.startsWith(' '));
 }
 
 TEST_F(Introduction, ListsTheEightTopicsWithTheirRunsOfSpaces)

@@ -72,7 +72,7 @@ const LinearCase kLinearCases[] = {
     {"am2", -2, 0, {"Maxmintext", 3360, 3480, 3375, 1575}, "Plotting Function y = -2x ",
      "Plotting y = -2x   .Here the gradient is -2 and the graph is the same as y = 2x but now "
      "starts at the top left because y has the opposite sign to x.",
-     false, {"origin", "-2 x 0 = 0"}},
+     false, {"origin", "x = 0", "-2x = 0"}},
     {"am3", -3, 0, {"Maxmintext", 3360, 3480, 3375, 615}, "Plotting Function y = -3x ",
      "Plotting y = -3x gives a steeper line with a negative gradient of -3  ", true, {}},
     {"am4", -4, 0, {"Maxmintext", 3360, 3480, 3375, 1095}, "Plotting Function y = -4x ",
@@ -135,7 +135,7 @@ const QuadraticCase kQuadraticCases[] = {
     {"as2", 2, 0, 0, {"help2", 3480, 3480, 3135, 2055}, "Plotting Function y = 2x^2",
      "Plotting y = 2x^2 still gives  a basic  parabola but now it is thinner as its values of y "
      "quickly shoot up.",
-     {"bigger or smaller", "4x^2", "0.5x^2", "buttons", "input box"}},
+     {"bigger or smaller", "y = 4x^2", "y = 0.5x^2", "buttons", "input box"}},
     {"as2a2", 1, 2, 0, {"Help3", 120, 3400, 2895, 2100}, "Plotting Function y = x^2 + 2x",
      "Plotting y = x^2 + 2x .",
      {"1 division", "left", "dy/dx", "ifferentiat", "2 solutions or roots", "x^2 = -2x", "x = 0",
@@ -483,6 +483,37 @@ TEST_F(PresetScreens, LinearAfterTrigKeepsDegreeLabelsUntilPlot)
     EXPECT_EQ(ctl("xmin").text(), QStringLiteral("-10"));
     EXPECT_EQ(ctl("ymax").text(), QStringLiteral("10"));
     EXPECT_EQ(ctl("ymin").text(), QStringLiteral("-10"));
+    expectNoEscapedErrors();
+}
+
+// Neither a preset nor clearup hides what the tutorials leave shown, and the
+// arrows' steps still work on the preset's screen.
+TEST_F(PresetScreens, TutorialArrowsAndMinimumStayOnPresetScreens)
+{
+    choose("Maxmin");
+    for (const char *name : {"Pointer4", "Pointer5"})
+        ASSERT_TRUE(system.desktop.click("Vandrel", name)) << name;
+    choose("Axes");
+    for (const char *name : {"Pointer1", "Pointer2"})
+        ASSERT_TRUE(system.desktop.click("Vandrel", name)) << name;
+    ctl("yneg").show(); // Axes hides it; Maximum / Minimum showed it
+    for (const char *item : {"a2c1", "as1"}) {
+        choose(item);
+        for (const char *name : {"yneg", "xplus", "yplus"})
+            EXPECT_TRUE(ctl(name).isVisible()) << item << " " << name;
+        EXPECT_FALSE(ctl("xneg").isVisible()) << item;
+    }
+
+    ASSERT_TRUE(system.desktop.click("Vandrel", "xplus"));
+    EXPECT_EQ(ctl("Help3").left(), 3360);
+    EXPECT_EQ(ctl("Help3").top(), 2400);
+    EXPECT_TRUE(ctl("Help3").isVisible());
+    EXPECT_EQ(ctl("Help3").text(), QStringLiteral("This shows x increasing to the right"));
+    ASSERT_TRUE(ctl("Pointer3").isVisible());
+    ASSERT_TRUE(system.desktop.click("Vandrel", "Pointer3"));
+    EXPECT_TRUE(ctl("Help3").text().startsWith(QStringLiteral("This is called the origin where ")));
+    EXPECT_TRUE(ctl("Nexttutorial").isVisible());
+    EXPECT_EQ(caption(), QStringLiteral("Plotting Function y = x^2"));
     expectNoEscapedErrors();
 }
 

@@ -159,15 +159,15 @@ TEST_F(Tutorials, DivisionsWithHelpOffPlacesAndFillsButHidesTheBox)
 
 TEST_F(Tutorials, DivisionsKeepsTheAxisLabelTextsItFinds)
 {
-    c("xmax").setText("360");
-    c("xmin").setText("-360");
-    c("ymin").setText("-1");
-    sys.desktop.menu("Divisions");
+    ASSERT_TRUE(sys.desktop.menu("NEW"));
+    ASSERT_TRUE(sys.desktop.menu("Divisions"));
     EXPECT_EQ(c("xmax").text(), "360");
     EXPECT_EQ(c("xmin").text(), "-360");
     EXPECT_EQ(c("ymin").text(), "-1");
     EXPECT_EQ(c("ymax").text(), "10");
+    EXPECT_EQ(sys.vandrel.ctl("scalebuttons", "Textx").text(), "10");
     EXPECT_EQ(sys.vandrel.ctl("scalebuttons", "Texty").text(), "10");
+    EXPECT_EQ(c("x").text(), "x");
 }
 
 // The marks found along one row or column of pixels: runs of blue pixels.
@@ -488,6 +488,48 @@ TEST_F(Tutorials, MaxminAfterAQuadraticLessonUsesTheTallerBox)
     click("Pointer4");
     EXPECT_EQ(c("Maxmintext").height(), 2775);
 }
+
+// The Maximum / Minimum steps show their boxes where the last preset that
+// used them put them; only clearup's height for Maxmintext is new.
+struct StepBoxCase {
+    const char *name;
+    const char *preset; // nullptr: none since start
+    const char *click, *box;
+    int left, top, width, height;
+};
+
+class StepBoxAfterPreset : public Tutorials, public ::testing::WithParamInterface<StepBoxCase> {};
+
+TEST_P(StepBoxAfterPreset, KeepsThePresetsPlace)
+{
+    const StepBoxCase &tc = GetParam();
+    if (tc.preset) {
+        ASSERT_TRUE(sys.desktop.menu(tc.preset));
+    }
+    ASSERT_TRUE(sys.desktop.menu("Maxmin"));
+    ASSERT_TRUE(click("Pointer4"));
+    if (QString::fromLatin1(tc.click) == "Pointer5") {
+        ASSERT_TRUE(click("Pointer5"));
+    }
+    const Control &box = c(tc.box);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.left(), tc.left);
+    EXPECT_EQ(box.top(), tc.top);
+    EXPECT_EQ(box.width(), tc.width);
+    EXPECT_EQ(box.height(), tc.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, StepBoxAfterPreset,
+    ::testing::Values(StepBoxCase{"LargestXAsDesigned", nullptr, "Pointer4", "Maxmintext", 3360, 120, 3495, 2175},
+                      StepBoxCase{"LargestXAfterFallingLine", "am1", "Pointer4", "Maxmintext", 3360, 3480, 3375, 2175},
+                      StepBoxCase{"LargestXAfterInvertedParabola", "as1m", "Pointer4", "Maxmintext", 3360, 120, 3495,
+                                  2775},
+                      StepBoxCase{"LargestYAsDesigned", nullptr, "Pointer5", "maxmintext2", 120, 120, 2535, 855},
+                      StepBoxCase{"LargestYAfterRisingLine", "a1", "Pointer5", "maxmintext2", 120, 120, 2535, 2775},
+                      StepBoxCase{"LargestYAfterDivisions", "Divisions", "Pointer5", "maxmintext2", 3480, 120, 2535,
+                                  855}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Tutorials, MaxminAgainShowsTheMinimaButNotZero)
 {

@@ -1,6 +1,8 @@
 #include <lessons/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
+#include <view/textlabel.h>
+#include <view/textlayout.h>
 #include <view/view.h>
 
 #include <QAction>
@@ -283,19 +285,20 @@ TEST_F(ProgramView, TypingIntoABoxReachesTheModel)
 
 TEST_F(ProgramView, DisabledBoxesReadAsTextInTheirOwnColour)
 {
-    auto *help = qobject_cast<QLabel *>(widget("Vandrel", "help2"));
+    auto *help = qobject_cast<view::TextLabel *>(widget("Vandrel", "help2"));
     ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->wordWrap());
+    EXPECT_TRUE(help->wraps());
     EXPECT_EQ(help->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(help->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(help->cursor().shape(), Qt::UpArrowCursor);
     EXPECT_EQ(help->font().family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_DOUBLE_EQ(help->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(help->designFont().pointSizeF(), 9.75);
 
     // Runs of blanks reach the widget untouched.
     const QString text = QStringLiteral("First item              Second item");
     model("Vandrel", "help2").setText(text);
-    EXPECT_EQ(help->text(), text);
+    EXPECT_EQ(help->sourceText(), text);
+    EXPECT_EQ(help->text(), QString(text).replace(u' ', view::kShownBlank));
 }
 
 TEST_F(ProgramView, ClickOnTheMessageLineHidesIt)
@@ -560,3 +563,40 @@ TEST_F(TinyView, RefreshKeepsThePace)
 }
 
 } // namespace
+
+struct SideWindow {
+    const char *form;
+    bool minMax;
+};
+
+class SideWindowLook : public ProgramView, public ::testing::WithParamInterface<SideWindow> {};
+
+TEST_P(SideWindowLook, HoldsEveryControlAndShowsOnlyTheDesignsButtons)
+{
+    const SideWindow &p = GetParam();
+    forms::Form &form = system.desktop.form(p.form);
+    view::FormWindow *w = win(p.form);
+    ASSERT_NE(w, nullptr);
+    const QRect client = w->canvas()->rect();
+    EXPECT_EQ(w->canvas()->size(), w->size());
+    for (const auto &control : form.controls()) {
+        QWidget *c = w->widget(control->name(), control->index());
+        // Linear's backdrop label starts left of the window, to be cut off.
+        if (!c || c->x() < 0)
+            continue;
+        EXPECT_TRUE(client.contains(c->geometry()))
+            << control->name().toStdString();
+    }
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), p.minMax);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), p.minMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Design, SideWindowLook,
+                         ::testing::Values(SideWindow{"Linear", false}, SideWindow{"Inputquad", true},
+                                           SideWindow{"scalebuttons", false}, SideWindow{"Databox", false},
+                                           SideWindow{"Textbox", false}),
+                         [](const auto &info) { return std::string(info.param.form); });

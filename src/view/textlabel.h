@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+namespace view {
+
+// A label, or a box the pupil cannot type into, showing its text in lines
+// laid out like an edit box's (see wrapLikeBox) or on its own lines when it
+// does not wrap, at the design font made smaller where the text would not
+// fit otherwise. Runs of blanks are kept. Its accessible name is the text.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(bool wrap, QWidget *parent = nullptr);
+
+    void setSourceText(const QString &text);
+    const QString &sourceText() const { return m_source; }
+    void setDesignFont(const QFont &font);
+    const QFont &designFont() const { return m_designFont; }
+    bool wraps() const { return m_wrap; }
+    // The lines as shown, one per entry.
+    QStringList lines() const { return text().split(u'\n'); }
+    // Where the lines go, in the widget's pixels.
+    QRect textRect() const;
+    // Lays the text out again for the current size, frame and margin.
+    void relayout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_wrap;
+    QString m_source;
+    QFont m_designFont;
+    QString m_laidOutText;
+    QFont m_laidOutFont;
+    QRect m_laidOutRect;
+    bool m_laidOut = false;
+};
+
+} // namespace view

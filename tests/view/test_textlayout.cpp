@@ -1,0 +1,172 @@
+#include <lessons/system.h>
+#include <view/formwindow.h>
+#include <view/textlabel.h>
+#include <view/textlayout.h>
+#include <view/view.h>
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using view::TextLabel;
+using view::wrapLikeBox;
+
+namespace {
+
+// Text with '_' for a blank as it is shown.
+QString shown(const char *text)
+{
+    return QString::fromUtf8(text).replace(u'_', view::kShownBlank);
+}
+
+QFont boxFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+// A text laid out at the width of a line it must just fit in (the line as
+// shown, '_' for a blank), and the lines it must give.
+struct Wrap {
+    const char *name;
+    const char *text;
+    const char *fitsJust;
+    std::vector<const char *> lines;
+};
+
+class WrapLikeBox : public ::testing::TestWithParam<Wrap> {};
+
+TEST_P(WrapLikeBox, PlacesWordsAndBlanksAsAnEditBoxDoes)
+{
+    const Wrap &c = GetParam();
+    const qreal width = QFontMetricsF(boxFont()).horizontalAdvance(shown(c.fitsJust)) + 0.5;
+    QStringList expected;
+    for (const char *line : c.lines)
+        expected << shown(line);
+    EXPECT_EQ(wrapLikeBox(QString::fromUtf8(c.text), boxFont(), width), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapLikeBox,
+    ::testing::Values(Wrap{"BlanksThatFitStayInTheLine", "ab    cd ef", "ab____cd", {"ab____cd", "ef"}},
+                      Wrap{"BlanksThatDoNotFitEndTheLineAndGo", "ab                    cd", "ab_____cd", {"ab", "cd"}},
+                      Wrap{"AWordThatDoesNotFitStartsTheNextLine", "ab cd  ef gh", "ab_cd__ef", {"ab_cd__ef", "gh"}},
+                      Wrap{"TheTextsOwnLeadingBlanksStay", "   ab cd", "___ab", {"___ab", "cd"}},
+                      Wrap{"BlanksAfterItsOwnLineBreakStay", "ab\r\n  cd", "ab__cd", {"ab", "__cd"}},
+                      Wrap{"ALongWordIsBrokenBetweenCharacters", "xx mmmmmmmmmm", "mmmm", {"xx", "mmmm", "mmmm", "mm"}},
+                      Wrap{"TrailingBlanksAreNotShown", "ab   ", "ab______", {"ab"}},
+                      Wrap{"EmptyTextIsOneEmptyLine", "", "ab", {""}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FittingFont, ShrinksInQuarterPointsUntilTheLinesFit)
+{
+    QFont design = boxFont();
+    design.setPointSizeF(12);
+    const QString text = QStringLiteral("one two three four five six seven eight nine ten");
+    const QSizeF inner(120, 40);
+    const QFont fitted = view::fittingFont(text, design, inner, true);
+    auto fits = [&](const QFont &font) {
+        const QStringList lines = wrapLikeBox(text, font, inner.width());
+        return view::linesHeight(int(lines.size()), font) <= inner.height();
+    };
+    EXPECT_TRUE(fits(fitted));
+    EXPECT_LT(fitted.pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(fitted.pointSizeF() * 4, std::round(fitted.pointSizeF() * 4));
+    // The largest size that fits: a quarter point more does not.
+    QFont larger = fitted;
+    larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+    EXPECT_FALSE(fits(larger));
+}
+
+TEST(FittingFont, StopsAtTheSmallestSizeAndLeavesTheRestCut)
+{
+    const QFont fitted = view::fittingFont(QString(400, u'w'), boxFont(), QSizeF(40, 14), false);
+    EXPECT_DOUBLE_EQ(fitted.pointSizeF(), view::kSmallestPointSize);
+}
+
+TEST(FittingFont, ASingleLineNeedOnlyFitAcross)
+{
+    const QFont fitted = view::fittingFont(QStringLiteral("5"), boxFont(), QSizeF(40, 4), false);
+    EXPECT_DOUBLE_EQ(fitted.pointSizeF(), 8);
+}
+
+// The whole program in its view, not shown: widgets keep their design sizes.
+class ProgramText : public ::testing::Test {
+protected:
+    ProgramText() : view(std::make_unique<view::View>(system.desktop)) {}
+
+    TextLabel *label(const char *form, const char *control)
+    {
+        system.desktop.form(form);
+        view::FormWindow *w = view->window(QString::fromLatin1(form));
+        return w ? qobject_cast<TextLabel *>(w->widget(QString::fromLatin1(control))) : nullptr;
+    }
+    QString modelText(const char *form, const char *control)
+    {
+        return system.desktop.form(form).control(QString::fromLatin1(control)).text();
+    }
+
+    lessons::System system;
+    std::unique_ptr<view::View> view;
+};
+
+// Words of a text in order, blanks aside: what a layout must neither lose
+// nor reorder.
+QString words(const QString &text)
+{
+    return text.simplified().remove(u' ');
+}
+
+TEST_F(ProgramText, EveryNumberedItemOfTheIntroductionBeginsALine)
+{
+    system.desktop.menu(QStringLiteral("Intro"));
+    TextLabel *box = label("Textbox", "Text1");
+    ASSERT_NE(box, nullptr);
+    const QString text = modelText("Textbox", "Text1");
+    ASSERT_TRUE(text.contains(QStringLiteral("8)")));
+
+    const QStringList lines = wrapLikeBox(text, box->designFont(), box->textRect().width());
+    for (int n = 1; n <= 8; ++n) {
+        const QString item = QString::number(n) + u')';
+        int starts = 0, inside = 0;
+        for (const QString &line : lines) {
+            if (line.startsWith(item))
+                ++starts;
+            else if (line.contains(item))
+                ++inside;
+        }
+        EXPECT_EQ(starts, 1) << "item " << item.toStdString() << " in\n" << lines.join(u'\n').toStdString();
+        EXPECT_EQ(inside, 0) << "item " << item.toStdString();
+    }
+    // The heading keeps the blanks the text begins with.
+    EXPECT_TRUE(lines.front().startsWith(QString(3, view::kShownBlank) + QStringLiteral("VANDRELING")));
+    EXPECT_EQ(words(lines.join(u' ')), words(text));
+    // And the box shows these very lines.
+    EXPECT_EQ(box->lines(), lines);
+}
+
+TEST_F(ProgramText, APresetTextIsWhollyVisibleInItsHelpBox)
+{
+    system.desktop.menu(QStringLiteral("a2c1"));
+    TextLabel *box = label("Vandrel", "maxmintext2");
+    ASSERT_NE(box, nullptr);
+    const QString text = modelText("Vandrel", "maxmintext2");
+    ASSERT_TRUE(text.contains(QStringLiteral("vertical shift of 1.")));
+    // 2535 x 855 twips.
+    ASSERT_EQ(box->size(), QSize(169, 57));
+
+    const QStringList lines = box->lines();
+    EXPECT_EQ(words(lines.join(u' ')), words(text));
+    const QFontMetricsF metrics(box->font());
+    const QRect inner = box->textRect();
+    EXPECT_LE(metrics.height() + (lines.size() - 1) * metrics.lineSpacing(), inner.height());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), inner.width()) << line.toStdString();
+    EXPECT_LE(box->font().pointSizeF(), box->designFont().pointSizeF());
+    EXPECT_GE(box->font().pointSizeF(), view::kSmallestPointSize);
+}
+
+} // namespace
