@@ -39,8 +39,12 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_CACHE_
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# The program's standard error, then the processor time the start took
+# (user and system seconds, quitting included), which unlike the wall time
+# hardly depends on what else the machine is doing.
 start() {
-    VANDREL_TIMING_START_NS=$(date +%s%N) VANDREL_TIMING_QUIT=1 timeout 30 "$build/src/vandrel" 2>&1 >/dev/null
+    local TIMEFORMAT='cpu time %U %S'
+    { time VANDREL_TIMING_START_NS=$(date +%s%N) VANDREL_TIMING_QUIT=1 timeout 30 "$build/src/vandrel" 2>&1 >/dev/null; } 2>&1
 }
 
 # One start first, not counted, so that every counted start finds the
@@ -48,10 +52,12 @@ start() {
 start >/dev/null
 : >"$work/frames"
 : >"$work/memory"
+: >"$work/cpu"
 for _ in $(seq "$runs"); do
     out=$(start)
     frame=$(sed -n 's/^first frame after \([0-9.]*\) ms$/\1/p' <<<"$out")
     memory=$(sed -n 's/^peak memory \([0-9]*\) kB$/\1/p' <<<"$out")
+    cpu=$(awk '/^cpu time / { printf "%.1f", ($3 + $4) * 1000 }' <<<"$out")
     if [ -z "$frame" ] || [ -z "$memory" ]; then
         echo "a start reported no timing:" >&2
         echo "$out" >&2
@@ -59,6 +65,7 @@ for _ in $(seq "$runs"); do
     fi
     echo "$frame" >>"$work/frames"
     echo "$memory" >>"$work/memory"
+    echo "$cpu" >>"$work/cpu"
 done
 
 summary() {
@@ -66,11 +73,12 @@ summary() {
         { v[NR] = $1 }
         END {
             m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%-24s median %8.1f %s   min %8.1f %s   max %8.1f %s   (%d runs)\n", what, m, unit, v[1], unit, v[NR], unit, NR
+            printf "%-26s median %8.1f %s   min %8.1f %s   max %8.1f %s   (%d runs)\n", what, m, unit, v[1], unit, v[NR], unit, NR
         }'
 }
-echo "== start on $DISPLAY (Xvfb), release build"
+echo "== start on $DISPLAY (Xvfb), release build; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 summary "start to first frame" "$work/frames" ms
+summary "processor time of a start" "$work/cpu" ms
 summary "peak memory (VmHWM)" "$work/memory" kB
 
 for bench in bench_plot bench_simultaneous bench_commands; do

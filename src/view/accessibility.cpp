@@ -23,6 +23,8 @@ constexpr AccessibleName kNames[] = {
     {"Vandrel", "Picture1", "raise n by 0.01 (double-click: 0.1)"},
     {"Vandrel", "Picture2", "lower n by 0.01 (double-click: 0.1)"},
     {"Vandrel", "HScroll1", "trace x"},
+    {"Vandrel", "xvaltext", "traced x"},
+    {"Vandrel", "yvaltext", "traced y"},
     {"Vandrel", "Pointer1", "the y axis"},
     {"Vandrel", "Pointer2", "the x axis"},
     {"Vandrel", "Pointer3", "the origin"},
@@ -73,9 +75,11 @@ public:
         QWidget *w = widget();
         const QPointF at = QRectF(w->rect()).center();
         const QPointF global = w->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(w, &release);
     }
 };

@@ -11,7 +11,8 @@ namespace view {
 // The client area of a window below its menu bar and the parent of its
 // controls' widgets. On a window with a drawing surface it paints the
 // surface's screen with the line and shape controls over it; elsewhere the
-// window's background colour.
+// window's background colour. The surface is drawn at the screen's device
+// pixel ratio, taken when the canvas is made and while nothing is drawn.
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +28,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void syncDeviceScale();
+
     forms::Form *m_form;
+    quint64 m_rescaled = 0;
     quint64 m_painted = ~quint64(0);
 };
 

@@ -152,6 +152,7 @@ void FormWindow::buildMenu()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
+    m_menuBar->setAccessibleName(QStringLiteral("menu"));
     const auto &items = m_form->menu();
     std::vector<QMenu *> menus(items.size(), nullptr);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -161,6 +162,7 @@ void FormWindow::buildMenu()
         QAction *action = nullptr;
         if (item.hasSubmenu()) {
             QMenu *menu = parent ? parent->addMenu(text) : m_menuBar->addMenu(text);
+            menu->setAccessibleName(item.caption());
             menus[i] = menu;
             action = menu->menuAction();
         } else {
@@ -211,8 +213,11 @@ bool FormWindow::syncMenu(forms::MenuItem &item)
 {
     if (!m_form || m_form->findMenuItem(item.name()) != &item)
         return false;
-    if (QAction *action = m_actions.value(item.name()))
+    if (QAction *action = m_actions.value(item.name())) {
         action->setText(menuText(item));
+        if (QMenu *menu = action->menu())
+            menu->setAccessibleName(item.caption());
+    }
     return true;
 }
 
@@ -389,8 +394,8 @@ void FormWindow::applyAll(Control &control)
     // its text and tells what it is as its description.
     const QString name = accessibleNameOf(m_form->name(), control.name(), control.index());
     if (!name.isEmpty()) {
-        if (as<TextLabel>(w))
-            w->setAccessibleDescription(name);
+        if (auto *label = as<TextLabel>(w))
+            label->setWhatItShows(name);
         else
             w->setAccessibleName(name);
     }
@@ -410,7 +415,7 @@ void FormWindow::applyGeometry(Control &control)
         w->setGeometry(pixelRect(control));
     // A widget off the screen hears of its new size only when shown.
     if (auto *label = as<TextLabel>(w))
-        label->relayout();
+        label->scheduleLayout();
 }
 
 void FormWindow::applyEnabled(Control &control)
@@ -607,7 +612,12 @@ void FormWindow::placeOnScreen()
                            outer.height() - margins.top() - margins.bottom())
                          .expandedTo(controlsExtent() + QSize(kControlsGap, kControlsGap))
                          .expandedTo(QSize(1, 1));
-            resize(client);
+            // Without the buttons the window is not to be resized either,
+            // and a window manager offers no maximising for a fixed size.
+            if (design->minMaxButtons)
+                resize(client);
+            else
+                setFixedSize(client);
         }
         if (m_menuBar)
             m_menuBar->setGeometry(0, 0, client.width(), menuHeight);

@@ -26,18 +26,48 @@ void TextLabel::setSourceText(const QString &text)
     if (text == m_source && m_laidOut)
         return;
     m_source = text;
-    setAccessibleName(text.simplified());
-    relayout();
+    updateName();
+    scheduleLayout();
+}
+
+void TextLabel::setWhatItShows(const QString &what)
+{
+    m_what = what;
+    setAccessibleDescription(what);
+    updateName();
+}
+
+void TextLabel::updateName()
+{
+    const QString read = m_source.simplified();
+    setAccessibleName(read.isEmpty() ? m_what : read);
 }
 
 void TextLabel::setDesignFont(const QFont &font)
 {
     m_designFont = font;
+    scheduleLayout();
+}
+
+QStringList TextLabel::lines()
+{
     relayout();
+    return text().split(u'\n');
+}
+
+// A handler may set a text piece by piece: it is laid out once, when the
+// event loop next runs or the label is painted or read.
+void TextLabel::scheduleLayout()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &TextLabel::relayout, Qt::QueuedConnection);
 }
 
 void TextLabel::relayout()
 {
+    m_pending = false;
     const QRect inner = textRect();
     if (m_laidOut && m_laidOutText == m_source && m_laidOutFont == m_designFont && m_laidOutRect == inner)
         return;
@@ -55,7 +85,13 @@ void TextLabel::relayout()
 void TextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
+    scheduleLayout();
+}
+
+void TextLabel::paintEvent(QPaintEvent *event)
+{
     relayout();
+    QLabel::paintEvent(event);
 }
 
 } // namespace view

@@ -8,7 +8,8 @@ namespace {
 
 // Breaks a word that is wider than a whole line between characters, each
 // piece as long as fits (at least one character, so that it ends).
-void breakWord(const QString &word, const QFontMetricsF &metrics, qreal width, QStringList &lines, QString &line)
+void breakWord(const QString &word, const QFontMetricsF &metrics, qreal width, QStringList &lines,
+               QString &line)
 {
     qsizetype at = 0;
     while (at < word.size()) {
@@ -34,7 +35,11 @@ QString withoutTrailingBlanks(const QString &line)
 
 void wrapParagraph(const QString &text, const QFontMetricsF &metrics, qreal width, QStringList &lines)
 {
+    // Each word and run of blanks is measured once; the line's width is
+    // their sum.
+    const qreal blank = metrics.horizontalAdvance(kShownBlank);
     QString line;
+    qreal used = 0;
     // A line that the wrapping started, rather than the text, takes no
     // blanks at its start.
     bool wrapped = false;
@@ -42,6 +47,7 @@ void wrapParagraph(const QString &text, const QFontMetricsF &metrics, qreal widt
     auto endLine = [&] {
         lines.append(withoutTrailingBlanks(line));
         line.clear();
+        used = 0;
         wrapped = true;
     };
     while (at < text.size()) {
@@ -49,27 +55,37 @@ void wrapParagraph(const QString &text, const QFontMetricsF &metrics, qreal widt
         qsizetype end = at;
         while (end < text.size() && (text[end] == u' ') == blanks)
             ++end;
-        const QString token = blanks ? QString(end - at, kShownBlank) : text.mid(at, end - at);
-        at = end;
+        const qsizetype length = end - at;
         if (blanks) {
+            at = end;
             if (line.isEmpty() && wrapped)
                 continue;
-            if (metrics.horizontalAdvance(line + token) <= width)
-                line += token;
-            else
+            const qreal advance = blank * qreal(length);
+            if (used + advance <= width) {
+                line += QString(length, kShownBlank);
+                used += advance;
+            } else {
                 endLine();
+            }
             continue;
         }
-        if (metrics.horizontalAdvance(line + token) <= width) {
-            line += token;
+        const QString word = text.mid(at, length);
+        at = end;
+        const qreal advance = metrics.horizontalAdvance(word);
+        if (used + advance <= width) {
+            line += word;
+            used += advance;
             continue;
         }
         if (!line.isEmpty())
             endLine();
-        if (metrics.horizontalAdvance(token) <= width)
-            line = token;
-        else
-            breakWord(token, metrics, width, lines, line);
+        if (advance <= width) {
+            line = word;
+            used = advance;
+        } else {
+            breakWord(word, metrics, width, lines, line);
+            used = metrics.horizontalAdvance(line);
+        }
     }
     lines.append(withoutTrailingBlanks(line));
 }

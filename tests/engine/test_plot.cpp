@@ -343,6 +343,20 @@ TEST_F(PlotCommand, FallbackClearsWhatWasDrawnBefore)
     EXPECT_EQ(caption(), QString::fromLatin1(engine::kErrorDefaults));
 }
 
+TEST_F(PlotCommand, ScaleWindowClosedByThePupilComesBackAtTen)
+{
+    preset({0, 0, 1, 0}, "20", "5");
+    desktop.close("scalebuttons");
+    ASSERT_TRUE(plot());
+    EXPECT_EQ(label("xmax"), QStringLiteral("10"));
+    EXPECT_EQ(label("xmin"), QStringLiteral("-10"));
+    EXPECT_EQ(label("ymax"), QStringLiteral("10"));
+    EXPECT_EQ(label("ymin"), QStringLiteral("-10"));
+    EXPECT_EQ(caption(), QStringLiteral("Plotting Function preset "));
+    EXPECT_FALSE(windowShown("scalebuttons"));
+    EXPECT_TRUE(onCurve(3240 + 264 * 5, 3000 - 264 * 5));
+}
+
 TEST_F(PlotCommand, ButtonStaysDisabledUntilTheNextGraphPaper)
 {
     preset({1}, "360", "1");

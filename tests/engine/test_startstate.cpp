@@ -158,6 +158,29 @@ TEST_F(StartState, DesignedLooks)
     EXPECT_EQ(main().design().icon, std::string(":/pictures/icon.svg"));
 }
 
+TEST_F(StartState, AxisDecorationsRunFromPointToPoint)
+{
+    struct Ends {
+        const char *name;
+        int x1, y1, x2, y2;
+    };
+    const Ends lines[] = {
+        {"Line1", 120, 3000, 6480, 3000},  {"Line2", 3240, 0, 3240, 5760},
+        {"Line3", 3240, 0, 3360, 240},     {"Line4", 3120, 240, 3240, 0},
+        {"Line5", 6480, 3000, 6240, 2880}, {"Line6", 6480, 3000, 6240, 3120},
+        {"Line7", 3120, 360, 3360, 360},   {"Line8", 5880, 2880, 5880, 3120},
+        {"Line9", 600, 2880, 600, 3120},   {"Line10", 3120, 5640, 3360, 5640},
+    };
+    for (const Ends &e : lines) {
+        const Control &line = ctl(e.name);
+        EXPECT_EQ(line.kind(), ControlKind::Line) << e.name;
+        EXPECT_EQ(line.left(), e.x1) << e.name;
+        EXPECT_EQ(line.top(), e.y1) << e.name;
+        EXPECT_EQ(line.x2(), e.x2) << e.name;
+        EXPECT_EQ(line.y2(), e.y2) << e.name;
+    }
+}
+
 struct ControlCase {
     const char *label; // the case's name in the test output
     const char *name;
@@ -218,6 +241,22 @@ const ControlCase kMainControls[] = {
     {"yneg", "yneg", -1, ControlKind::TextBox, 3000, 6480, 2655, 285, "Largest negative y value ( minimum )",
      false},
     {"Shape1AtOrigin", "Shape1", -1, ControlKind::Shape, 3180, 2940, 135, 135, "", true},
+    {"Text2", "Text2", -1, ControlKind::TextBox, 120, 6480, 255, 285, "x=", false},
+    {"yvaltextEmpty", "yvaltext", -1, ControlKind::TextBox, 4800, 6480, 2175, 285, "", false},
+    {"Shape2", "Shape2", -1, ControlKind::Shape, 6840, 0, 135, 255, "", true},
+    {"Shape3", "Shape3", -1, ControlKind::Shape, 6840, 240, 135, 255, "", true},
+    {"Picture1", "Picture1", -1, ControlKind::Picture, 6360, 5040, 615, 615, "", true},
+    {"Picture2", "Picture2", -1, ControlKind::Picture, 6360, 5790, 615, 735, "", true},
+    {"Maxmintext", "Maxmintext", -1, ControlKind::TextBox, 3360, 120, 3495, 2415, "Text1", false},
+    {"maxmintext2", "maxmintext2", -1, ControlKind::TextBox, 120, 120, 2535, 855, "Text1", false},
+    {"help1", "help1", -1, ControlKind::TextBox, 840, 120, 1575, 2295, "Text1", false},
+    {"help2", "help2", -1, ControlKind::TextBox, 3480, 3480, 3135, 1575, "Text1", false},
+    {"Pointer2", "Pointer2", -1, ControlKind::Picture, 4320, 3120, 375, 375, "", true},
+    {"Pointer3", "Pointer3", -1, ControlKind::Picture, 2640, 3120, 495, 495, "", true},
+    {"Pointer4", "Pointer4", -1, ControlKind::Picture, 5400, 2280, 495, 495, "", true},
+    {"Pointer6", "Pointer6", -1, ControlKind::Picture, 1200, 3240, 375, 375, "", true},
+    {"yplus", "yplus", -1, ControlKind::Picture, 2640, 1080, 495, 495, "", true},
+    {"Label1NoCaption", "Label1", -1, ControlKind::Label, 240, 4680, 2655, 1095, "", true},
     {"plottext", "plottext", -1, ControlKind::Label, 120, 5950, 6735, 495,
      "Use the Plot button to learn how to plot the points in the table.  Use the scale buttons to make "
      "sure they fit.  Change the x and y values to plot your own graphs.  CLICK TO HIDE ME",

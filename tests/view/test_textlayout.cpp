@@ -51,14 +51,15 @@ TEST_P(WrapLikeBox, PlacesWordsAndBlanksAsAnEditBoxDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapLikeBox,
-    ::testing::Values(Wrap{"BlanksThatFitStayInTheLine", "ab    cd ef", "ab____cd", {"ab____cd", "ef"}},
-                      Wrap{"BlanksThatDoNotFitEndTheLineAndGo", "ab                    cd", "ab_____cd", {"ab", "cd"}},
-                      Wrap{"AWordThatDoesNotFitStartsTheNextLine", "ab cd  ef gh", "ab_cd__ef", {"ab_cd__ef", "gh"}},
-                      Wrap{"TheTextsOwnLeadingBlanksStay", "   ab cd", "___ab", {"___ab", "cd"}},
-                      Wrap{"BlanksAfterItsOwnLineBreakStay", "ab\r\n  cd", "ab__cd", {"ab", "__cd"}},
-                      Wrap{"ALongWordIsBrokenBetweenCharacters", "xx mmmmmmmmmm", "mmmm", {"xx", "mmmm", "mmmm", "mm"}},
-                      Wrap{"TrailingBlanksAreNotShown", "ab   ", "ab______", {"ab"}},
-                      Wrap{"EmptyTextIsOneEmptyLine", "", "ab", {""}}),
+    ::testing::Values(
+        Wrap{"BlanksThatFitStayInTheLine", "ab    cd ef", "ab____cd", {"ab____cd", "ef"}},
+        Wrap{"BlanksThatDoNotFitEndTheLineAndGo", "ab                    cd", "ab_____cd", {"ab", "cd"}},
+        Wrap{"AWordThatDoesNotFitStartsTheNextLine", "ab cd  ef gh", "ab_cd__ef", {"ab_cd__ef", "gh"}},
+        Wrap{"TheTextsOwnLeadingBlanksStay", "   ab cd", "___ab", {"___ab", "cd"}},
+        Wrap{"BlanksAfterItsOwnLineBreakStay", "ab\r\n  cd", "ab__cd", {"ab", "__cd"}},
+        Wrap{"ALongWordIsBrokenBetweenCharacters", "xx mmmmmmmmmm", "mmmm", {"xx", "mmmm", "mmmm", "mm"}},
+        Wrap{"TrailingBlanksAreNotShown", "ab   ", "ab______", {"ab"}},
+        Wrap{"EmptyTextIsOneEmptyLine", "", "ab", {""}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FittingFont, ShrinksInQuarterPointsUntilTheLinesFit)
@@ -148,15 +149,32 @@ TEST_F(ProgramText, EveryNumberedItemOfTheIntroductionBeginsALine)
     EXPECT_EQ(box->lines(), lines);
 }
 
-TEST_F(ProgramText, APresetTextIsWhollyVisibleInItsHelpBox)
+// A pupil's actions that put a text in a box (a menu item, then clicks), the box, its size in pixels
+// (from the design's twips) and a part of the text to expect there.
+struct Shown {
+    const char *name;
+    const char *menu;
+    const char *click;
+    const char *control;
+    QSize size;
+    const char *part;
+};
+
+class TextShown : public ProgramText, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(TextShown, IsWhollyVisibleInItsBox)
 {
-    system.desktop.menu(QStringLiteral("a2c1"));
-    TextLabel *box = label("Vandrel", "maxmintext2");
+    const Shown &c = GetParam();
+    if (c.menu)
+        system.desktop.menu(QString::fromLatin1(c.menu));
+    if (c.click)
+        for (const QString &control : QString::fromLatin1(c.click).split(u' '))
+            system.desktop.click(QStringLiteral("Vandrel"), control);
+    TextLabel *box = label("Vandrel", c.control);
     ASSERT_NE(box, nullptr);
-    const QString text = modelText("Vandrel", "maxmintext2");
-    ASSERT_TRUE(text.contains(QStringLiteral("vertical shift of 1.")));
-    // 2535 x 855 twips.
-    ASSERT_EQ(box->size(), QSize(169, 57));
+    const QString text = modelText("Vandrel", c.control);
+    ASSERT_TRUE(text.contains(QString::fromLatin1(c.part))) << text.toStdString();
+    ASSERT_EQ(box->size(), c.size);
 
     const QStringList lines = box->lines();
     EXPECT_EQ(words(lines.join(u' ')), words(text));
@@ -168,5 +186,20 @@ TEST_F(ProgramText, APresetTextIsWhollyVisibleInItsHelpBox)
     EXPECT_LE(box->font().pointSizeF(), box->designFont().pointSizeF());
     EXPECT_GE(box->font().pointSizeF(), view::kSmallestPointSize);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextShown,
+    ::testing::Values(
+        // 2535 x 855 twips.
+        Shown{"PresetHelp", "a2c1", nullptr, "maxmintext2", QSize(169, 57), "vertical shift of 1."},
+        // 2895 x 285 twips, one line.
+        Shown{"SmallestXLabel", nullptr, nullptr, "xneg", QSize(193, 19),
+              "Largest negative x value ( minimum )"},
+        // 3015 x 285 twips once the arrow is clicked.
+        // A label of 6735 x 495 twips: its last words too.
+        Shown{"PointTableCaption", "Plotting", nullptr, "plottext", QSize(449, 33), "CLICK TO HIDE ME"},
+        Shown{"XIncreasesHint", "Axes", "Pointer2 xplus", "Help3", QSize(201, 19),
+              "x increasing to the right"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

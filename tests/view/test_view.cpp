@@ -298,7 +298,7 @@ TEST_F(ProgramView, DisabledBoxesReadAsTextInTheirOwnColour)
     const QString text = QStringLiteral("First item              Second item");
     model("Vandrel", "help2").setText(text);
     EXPECT_EQ(help->sourceText(), text);
-    EXPECT_EQ(help->text(), QString(text).replace(u' ', view::kShownBlank));
+    EXPECT_EQ(help->lines(), QStringList(QString(text).replace(u' ', view::kShownBlank)));
 }
 
 TEST_F(ProgramView, ClickOnTheMessageLineHidesIt)
@@ -584,8 +584,7 @@ TEST_P(SideWindowLook, HoldsEveryControlAndShowsOnlyTheDesignsButtons)
         // Linear's backdrop label starts left of the window, to be cut off.
         if (!c || c->x() < 0)
             continue;
-        EXPECT_TRUE(client.contains(c->geometry()))
-            << control->name().toStdString();
+        EXPECT_TRUE(client.contains(c->geometry())) << control->name().toStdString();
     }
     const Qt::WindowFlags flags = w->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -593,6 +592,8 @@ TEST_P(SideWindowLook, HoldsEveryControlAndShowsOnlyTheDesignsButtons)
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), p.minMax);
     EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), p.minMax);
+    // Only a window with the buttons may be resized.
+    EXPECT_EQ(w->minimumSize() != w->maximumSize(), p.minMax);
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, SideWindowLook,
