@@ -71,7 +71,7 @@ shot start
 # trace slider (clicks on its track right of the thumb).
 keys alt+l Down Right Down Down Down Return
 click_main 112 412
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13; do click_main 380 393; done
+for _ in 1 2 3; do click_main 330 393; done
 shot linear-preset-traced
 
 # Linear Functions > y=ax+c > Input your function > Simultaneous: y = x + 1,
