@@ -229,6 +229,20 @@ QWidget *FormWindow::createWidget(Control &control)
     Control *ctl = &control;
     auto desktop = [this]() -> forms::Desktop * { return m_form ? &m_form->desktop() : nullptr; };
 
+    // Labels and pictures turn presses into clicks and double-clicks in one place.
+    const auto gateClicks = [=, this](QWidget *target) {
+        new ClickGate(
+            target,
+            [=] {
+                if (forms::Desktop *d = desktop())
+                    d->click(formName, name, index);
+            },
+            [=] {
+                if (forms::Desktop *d = desktop())
+                    d->doubleClickAfterClick(formName, name, index);
+            },
+            m_busy);
+    };
     switch (control.kind()) {
     case ControlKind::TextBox: {
         if (!control.isEnabled()) {
@@ -269,17 +283,7 @@ QWidget *FormWindow::createWidget(Control &control)
     case ControlKind::Label: {
         auto *label = new TextLabel(true, m_canvas);
         label->setMargin(0);
-        new ClickGate(
-            label,
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->click(formName, name, index);
-            },
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->doubleClickAfterClick(formName, name, index);
-            },
-            m_busy);
+        gateClicks(label);
         return label;
     }
     case ControlKind::Button: {
@@ -295,17 +299,7 @@ QWidget *FormWindow::createWidget(Control &control)
         const char *picture = control.design().picture;
         auto *box = new PictureBox(QString::fromLatin1(picture ? picture : ""), m_canvas);
         box->setButton(isPressable(formName, name));
-        new ClickGate(
-            box,
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->click(formName, name, index);
-            },
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->doubleClickAfterClick(formName, name, index);
-            },
-            m_busy);
+        gateClicks(box);
         return box;
     }
     case ControlKind::ScrollBar: {
