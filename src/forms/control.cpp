@@ -8,20 +8,10 @@
 namespace forms {
 
 Control::Control(Form &form, const ControlDesign &design)
-    : m_form(&form),
-      m_design(&design),
-      m_left(design.left),
-      m_top(design.top),
-      m_width(design.width),
-      m_height(design.height),
-      m_x2(design.x2),
-      m_y2(design.y2),
-      m_visible(design.visible),
-      m_enabled(design.enabled),
-      m_text(QString::fromUtf8(design.text)),
-      m_value(design.value),
-      m_backColor(design.backColor),
-      m_foreColor(design.foreColor)
+    : m_form(&form), m_design(&design), m_left(design.left), m_top(design.top), m_width(design.width),
+      m_height(design.height), m_x2(design.x2), m_y2(design.y2), m_visible(design.visible),
+      m_enabled(design.enabled), m_text(QString::fromUtf8(design.text)), m_value(design.value),
+      m_backColor(design.backColor), m_foreColor(design.foreColor)
 {
 }
 

@@ -44,14 +44,14 @@ struct ControlDesign {
     Alignment alignment = Alignment::Left;
     std::optional<QRgb> backColor = std::nullopt; // unset: the platform's default
     std::optional<QRgb> foreColor = std::nullopt; // text colour; border colour of lines and shapes
-    bool transparent = false;      // labels and shapes: background not drawn
+    bool transparent = false;                     // labels and shapes: background not drawn
     FontSpec font = {};
     const char *picture = nullptr; // resource path of a picture's image
     RasterMode rasterMode = RasterMode::CopyPen;
     int lineWidth = 1; // pixels: lines and shape borders
     ShapeKind shape = ShapeKind::Rectangle;
     std::optional<QRgb> fillColor = std::nullopt; // shapes: filled solid when set
-    int minimum = 0;               // scroll bar
+    int minimum = 0;                              // scroll bar
     int maximum = 0;
     int smallChange = 1;
     int largeChange = 1;
@@ -75,15 +75,15 @@ struct FormDesign {
     int top;
     int width;
     int height;
-    bool titleBar = true;       // false: a borderless window
+    bool titleBar = true; // false: a borderless window
     bool minMaxButtons = false;
     std::optional<QRgb> backColor = std::nullopt;
     std::optional<QRgb> foreColor = std::nullopt;
     FontSpec font = {};
     std::span<const ControlDesign> controls = {};
     std::span<const MenuDesign> menu = {};
-    bool surface = false;        // the window carries the drawing surface
-    const char *icon = nullptr;  // resource path
+    bool surface = false;       // the window carries the drawing surface
+    const char *icon = nullptr; // resource path
 };
 
 } // namespace forms

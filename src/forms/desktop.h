@@ -18,9 +18,9 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
-#include <memory>
 #include <vector>
 
 namespace forms {

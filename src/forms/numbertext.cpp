@@ -118,7 +118,8 @@ QString numberText(double value)
         return QStringLiteral("0"); // also for -0
     char buffer[40];
     // The same form as printf's %.15g, without the locale.
-    const auto [last, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [last, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (error != std::errc())
         throw NumberError("overflow");
     return QString::fromLatin1(buffer, last - buffer);

@@ -26,8 +26,7 @@ enum class LineStyle { Solid, Dash, Dot };
 // restores every pixel.
 class Surface {
 public:
-    Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground,
-            qreal deviceScale = 1.0);
+    Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground, qreal deviceScale = 1.0);
 
     int widthTwips() const { return m_widthTwips; }
     int heightTwips() const { return m_heightTwips; }
@@ -58,8 +57,7 @@ public:
     QRgb foreground() const { return m_foreground; }
 
     // A segment; without a colour it is drawn in the foreground colour.
-    void line(double x1, double y1, double x2, double y2,
-              std::optional<QRgb> colour = std::nullopt);
+    void line(double x1, double y1, double x2, double y2, std::optional<QRgb> colour = std::nullopt);
     // An outline circle of radius r around (cx, cy), all in twips.
     void circle(double cx, double cy, double r, std::optional<QRgb> colour = std::nullopt);
     void clear();

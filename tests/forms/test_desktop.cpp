@@ -6,6 +6,8 @@ using namespace forms;
 
 namespace {
 
+// One row a control, as in the design tables.
+// clang-format off
 constexpr ControlDesign kMainControls[] = {
     {.kind = ControlKind::Button, .name = "Go", .left = 100, .top = 200, .width = 300, .height = 150, .text = "Go", .visible = true},
     {.kind = ControlKind::Button, .name = "Hidden", .text = "Hidden"},
@@ -31,6 +33,7 @@ constexpr ControlDesign kSideControls[] = {
 };
 const FormDesign kSide{.name = "Side", .caption = "Side", .left = 0, .top = 0, .width = 900, .height = 900,
                        .controls = kSideControls};
+// clang-format on
 
 struct Recorder : DesktopObserver {
     QStringList log;
@@ -51,10 +54,7 @@ protected:
     }
     Desktop desktop;
     QStringList calls;
-    void record(const char *what)
-    {
-        calls << QString::fromLatin1(what);
-    }
+    void record(const char *what) { calls << QString::fromLatin1(what); }
 };
 
 TEST_F(DesktopTest, RoutesEventsByWindowAndControlName)

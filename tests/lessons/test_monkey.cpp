@@ -16,11 +16,42 @@ namespace {
 
 QStringList hostileTexts()
 {
-    QStringList texts = {"", " ", "abc", "-", ".", "+", "1e400", "-1e400", "1e-400", "0", "-0", "1,5",
-                         " 5 ", "0x10", "1e", "--1", QString(400, u'9'), QString(10000, u'7'),
-                         QStringLiteral("\u00e9\u00fc\u4e2d\u0663"), "1", "2", "-3", "10", "100",
-                         "0.5", "-2.5", "360", "1000", "0.001", "5", "-5", "20", "1e15", "-11.27",
-                         "2000", "11"};
+    QStringList texts = {"",
+                         " ",
+                         "abc",
+                         "-",
+                         ".",
+                         "+",
+                         "1e400",
+                         "-1e400",
+                         "1e-400",
+                         "0",
+                         "-0",
+                         "1,5",
+                         " 5 ",
+                         "0x10",
+                         "1e",
+                         "--1",
+                         QString(400, u'9'),
+                         QString(10000, u'7'),
+                         QStringLiteral("\u00e9\u00fc\u4e2d\u0663"),
+                         "1",
+                         "2",
+                         "-3",
+                         "10",
+                         "100",
+                         "0.5",
+                         "-2.5",
+                         "360",
+                         "1000",
+                         "0.001",
+                         "5",
+                         "-5",
+                         "20",
+                         "1e15",
+                         "-11.27",
+                         "2000",
+                         "11"};
     return texts;
 }
 
@@ -68,7 +99,8 @@ std::vector<Action> allActions(Desktop &desktop)
 
 bool captionAllowed(const QString &caption)
 {
-    return caption == "Vandrel for GCSE Mathematics" || caption == "Error in input now using default settings" ||
+    return caption == "Vandrel for GCSE Mathematics" ||
+           caption == "Error in input now using default settings" ||
            caption == "Cannot plot this function check your values" ||
            caption.startsWith("Plotting Function y = ") || caption.startsWith("plotting function y = ");
 }
@@ -138,7 +170,8 @@ void runPupil(unsigned seed, int count)
             << where << ": " << desktop.escapedErrors().join("; ").toStdString();
         const engine::Vandrel &v = system.vandrel;
         ASSERT_TRUE(v.functype >= 0 && v.functype <= 5) << where;
-        ASSERT_TRUE(v.helpflag.isNumber() && (v.helpflag.toNumber() == 0 || v.helpflag.toNumber() == 1)) << where;
+        ASSERT_TRUE(v.helpflag.isNumber() && (v.helpflag.toNumber() == 0 || v.helpflag.toNumber() == 1))
+            << where;
         ASSERT_TRUE(system.lessons.plotstep >= 0 && system.lessons.plotstep <= 20) << where;
         ASSERT_EQ(v.form().menuItem("Helpoff").caption(), v.helpflag.toNumber() == 1 ? "Help off" : "Help on")
             << where;

@@ -521,14 +521,13 @@ TEST_P(StepBoxAfterPreset, KeepsThePresetsPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, StepBoxAfterPreset,
-    ::testing::Values(StepBoxCase{"LargestXAsDesigned", nullptr, "Pointer4", "Maxmintext", 3360, 120, 3495, 2175},
-                      StepBoxCase{"LargestXAfterFallingLine", "am1", "Pointer4", "Maxmintext", 3360, 3480, 3375, 2175},
-                      StepBoxCase{"LargestXAfterInvertedParabola", "as1m", "Pointer4", "Maxmintext", 3360, 120, 3495,
-                                  2775},
-                      StepBoxCase{"LargestYAsDesigned", nullptr, "Pointer5", "maxmintext2", 120, 120, 2535, 855},
-                      StepBoxCase{"LargestYAfterRisingLine", "a1", "Pointer5", "maxmintext2", 120, 120, 2535, 2775},
-                      StepBoxCase{"LargestYAfterDivisions", "Divisions", "Pointer5", "maxmintext2", 3480, 120, 2535,
-                                  855}),
+    ::testing::Values(
+        StepBoxCase{"LargestXAsDesigned", nullptr, "Pointer4", "Maxmintext", 3360, 120, 3495, 2175},
+        StepBoxCase{"LargestXAfterFallingLine", "am1", "Pointer4", "Maxmintext", 3360, 3480, 3375, 2175},
+        StepBoxCase{"LargestXAfterInvertedParabola", "as1m", "Pointer4", "Maxmintext", 3360, 120, 3495, 2775},
+        StepBoxCase{"LargestYAsDesigned", nullptr, "Pointer5", "maxmintext2", 120, 120, 2535, 855},
+        StepBoxCase{"LargestYAfterRisingLine", "a1", "Pointer5", "maxmintext2", 120, 120, 2535, 2775},
+        StepBoxCase{"LargestYAfterDivisions", "Divisions", "Pointer5", "maxmintext2", 3480, 120, 2535, 855}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Tutorials, MaxminAgainShowsTheMinimaButNotZero)
