@@ -40,14 +40,14 @@ QFont windowFont(const forms::FormDesign &design)
 
 QFont controlFont(const forms::Control &control, const QFont &windowFont)
 {
-    const forms::FontSpec &spec = control.design().font;
-    if (spec.pointSize <= 0) {
+    const forms::FontSpec &wanted = control.design().font;
+    if (wanted.pointSize <= 0) {
         QFont font = windowFont;
-        if (spec.bold)
+        if (wanted.bold)
             font.setBold(true);
         return font;
     }
-    return dejaVu(spec.pointSize, spec.bold);
+    return dejaVu(wanted.pointSize, wanted.bold);
 }
 
 void setPaletteColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
