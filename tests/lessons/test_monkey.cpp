@@ -10,50 +10,11 @@
 #include <ctime>
 #include <random>
 
+#include "support/pupil.h"
+
 using namespace forms;
 
 namespace {
-
-QStringList hostileTexts()
-{
-    QStringList texts = {"",
-                         " ",
-                         "abc",
-                         "-",
-                         ".",
-                         "+",
-                         "1e400",
-                         "-1e400",
-                         "1e-400",
-                         "0",
-                         "-0",
-                         "1,5",
-                         " 5 ",
-                         "0x10",
-                         "1e",
-                         "--1",
-                         QString(400, u'9'),
-                         QString(10000, u'7'),
-                         QStringLiteral("\u00e9\u00fc\u4e2d\u0663"),
-                         "1",
-                         "2",
-                         "-3",
-                         "10",
-                         "100",
-                         "0.5",
-                         "-2.5",
-                         "360",
-                         "1000",
-                         "0.001",
-                         "5",
-                         "-5",
-                         "20",
-                         "1e15",
-                         "-11.27",
-                         "2000",
-                         "11"};
-    return texts;
-}
 
 struct Action {
     enum Kind { Menu, Click, DoubleClick, Type, Scroll, Close } kind;
@@ -113,20 +74,13 @@ double threadMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : fallback;
-}
-
 void runPupil(unsigned seed, int count)
 {
     SCOPED_TRACE("replay with VANDREL_MONKEY_SEED=" + std::to_string(seed));
     lessons::System system;
     Desktop &desktop = system.desktop;
     const std::vector<Action> actions = allActions(desktop);
-    const QStringList texts = hostileTexts();
+    const QStringList texts = pupil::hostileTexts() << pupil::kLongText;
     std::mt19937 random(seed);
     auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
 
@@ -178,7 +132,8 @@ void runPupil(unsigned seed, int count)
         ASSERT_TRUE(captionAllowed(v.form().caption())) << where << ": " << v.form().caption().toStdString();
         ASSERT_TRUE(v.form().isVisible()) << where;
         // Sanitizer builds run several times slower; the bound is for a plain build.
-        ASSERT_LT(ms, envInt("VANDREL_MONKEY_MS", 100) * envInt("VANDREL_MONKEY_SLOWDOWN", 1)) << where;
+        ASSERT_LT(ms, pupil::envInt("VANDREL_MONKEY_MS", 100) * pupil::envInt("VANDREL_MONKEY_SLOWDOWN", 1))
+            << where;
     }
     // A pupil who mostly hits hidden controls tests nothing: most menu items
     // always reach a handler, and they open the windows the rest needs.
@@ -190,7 +145,7 @@ class RandomPupil : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomPupil, NothingEscapesAndTheStateStaysSound)
 {
-    runPupil(GetParam(), envInt("VANDREL_MONKEY_ACTIONS", 20000));
+    runPupil(GetParam(), pupil::envInt("VANDREL_MONKEY_ACTIONS", 20000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPupil, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
@@ -198,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPupil, ::testing::Values(1u, 2u, 3u, 4u, 5
 
 TEST(RandomPupil, ReplaysASeedFromTheEnvironment)
 {
-    const int seed = envInt("VANDREL_MONKEY_SEED", -1);
+    const int seed = pupil::envInt("VANDREL_MONKEY_SEED", -1);
     if (seed < 0)
         GTEST_SKIP() << "set VANDREL_MONKEY_SEED to replay one seed";
-    runPupil(unsigned(seed), envInt("VANDREL_MONKEY_ACTIONS", 1500));
+    runPupil(unsigned(seed), pupil::envInt("VANDREL_MONKEY_ACTIONS", 1500));
 }
 
 } // namespace

@@ -27,57 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "support/pupil.h"
+
 using forms::ControlKind;
 
 namespace {
-
-const QString kLongText = QString(10000, u'7');
-
-QStringList hostileTexts()
-{
-    return {"",
-            " ",
-            "abc",
-            "-",
-            ".",
-            "+",
-            "1e400",
-            "-1e400",
-            "1e-400",
-            "0",
-            "-0",
-            "1,5",
-            " 5 ",
-            "0x10",
-            "1e",
-            "--1",
-            QString(400, u'9'),
-            QStringLiteral("\u00e9\u00fc\u4e2d\u0663"),
-            "1",
-            "2",
-            "-3",
-            "10",
-            "100",
-            "0.5",
-            "-2.5",
-            "360",
-            "1000",
-            "0.001",
-            "5",
-            "-5",
-            "20",
-            "1e15",
-            "-11.27",
-            "2000",
-            "11"};
-}
-
-int envInt(const char *name, int fallback)
-{
-    bool ok = false;
-    const int v = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? v : fallback;
-}
 
 void mouse(QWidget *widget, QEvent::Type type)
 {
@@ -247,7 +201,8 @@ private:
                 if (auto *box = qobject_cast<QLineEdit *>(widget); box && box->text() != control->text())
                     return name + " shows \"" + box->text().left(40).toStdString() + "\" against \"" +
                            control->text().left(40).toStdString() + "\"";
-                if (bool(qobject_cast<QLineEdit *>(widget)) != (control->isEnabled() && !control->design().multiLine))
+                if (bool(qobject_cast<QLineEdit *>(widget)) !=
+                    (control->isEnabled() && !control->design().multiLine))
                     return name + " is the wrong kind of widget for its enabled state";
                 break;
             case ControlKind::Button:
@@ -356,8 +311,8 @@ private:
         if (!control)
             return {};
         QPointer<QLineEdit> box = qobject_cast<QLineEdit *>(widget);
-        static const QStringList texts = hostileTexts();
-        const QString text = pick(100) == 0 ? kLongText : texts[pick(int(texts.size()))];
+        static const QStringList texts = pupil::hostileTexts();
+        const QString text = pick(100) == 0 ? pupil::kLongText : texts[pick(int(texts.size()))];
         const std::string what = "type \"" + text.left(20).toStdString() + "\" into " + describe(*control);
         if (text.size() > 20 || pick(2) == 0) {
             // Pasted over the whole text: one edit.
@@ -453,7 +408,7 @@ class WidgetPupilSeed : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(WidgetPupilSeed, TheScreenKeepsMirroringTheDesktop)
 {
-    runPupil(GetParam(), envInt("VANDREL_WIDGET_PUPIL_ACTIONS", 800));
+    runPupil(GetParam(), pupil::envInt("VANDREL_WIDGET_PUPIL_ACTIONS", 800));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WidgetPupilSeed, ::testing::Values(1u, 2u, 3u, 4u),
@@ -461,10 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WidgetPupilSeed, ::testing::Values(1u, 2u, 3u, 4
 
 TEST(WidgetPupil, ReplaysASeedFromTheEnvironment)
 {
-    const int seed = envInt("VANDREL_WIDGET_PUPIL_SEED", -1);
+    const int seed = pupil::envInt("VANDREL_WIDGET_PUPIL_SEED", -1);
     if (seed < 0)
         GTEST_SKIP() << "set VANDREL_WIDGET_PUPIL_SEED to replay one seed";
-    runPupil(unsigned(seed), envInt("VANDREL_WIDGET_PUPIL_ACTIONS", 1000));
+    runPupil(unsigned(seed), pupil::envInt("VANDREL_WIDGET_PUPIL_ACTIONS", 1000));
 }
 
 } // namespace
