@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include "support/menutext.h"
+
 using forms::ControlKind;
 using forms::Event;
 
@@ -60,19 +62,6 @@ void typeKeys(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(widget, &release);
     }
-}
-
-// What the pupil reads on a menu entry: the text without its access key.
-QString shownText(const QAction *action)
-{
-    QString text = action->text();
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
 }
 
 // The whole program on the offscreen platform, shown.

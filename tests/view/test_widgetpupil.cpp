@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "support/menutext.h"
 #include "support/pupil.h"
 
 using forms::ControlKind;
@@ -53,18 +54,6 @@ void key(QWidget *widget, int code, const QString &text = {})
 bool reachable(const QWidget *w)
 {
     return w && w->isVisible() && w->isEnabled();
-}
-
-QString shownText(const QAction *action)
-{
-    const QString text = action->text();
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
 }
 
 class WidgetPupil {
