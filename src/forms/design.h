@@ -57,6 +57,12 @@ struct ControlDesign {
     int largeChange = 1;
     int value = 0;
     Cursor cursor = Cursor::Default;
+    // What a screen reader announces for a control whose own text does not
+    // say what it is for (a box by the label beside it, a picture by what it
+    // does); nullptr for controls that speak for themselves.
+    const char *accessibleName = nullptr;
+    // Pictures: whether a click on it does something (it is then a button).
+    bool pressable = false;
 };
 
 // A menu item; depth 0 is on the menu bar, depth n + 1 in the submenu of the
@@ -65,6 +71,19 @@ struct MenuDesign {
     const char *name;
     const char *caption;
     int depth;
+};
+
+// A picture that the program draws itself: a rectangle of one colour with
+// filled rectangles on it, all in pixels at a device scale of 1.
+struct PictureRect {
+    int left, top, width, height;
+    QRgb colour;
+};
+
+struct PictureDesign {
+    int width, height;
+    QRgb colour;
+    std::span<const PictureRect> rects = {};
 };
 
 struct FormDesign {
@@ -82,8 +101,12 @@ struct FormDesign {
     FontSpec font = {};
     std::span<const ControlDesign> controls = {};
     std::span<const MenuDesign> menu = {};
-    bool surface = false;       // the window carries the drawing surface
-    const char *icon = nullptr; // resource path
+    bool surface = false; // the window carries the drawing surface
+    // Drawn from the surface's top left corner under everything else; a
+    // clear leaves it in place.
+    const PictureDesign *backgroundPicture = nullptr;
+    const char *surfaceName = nullptr; // what a screen reader calls the surface
+    const char *icon = nullptr;        // resource path
 };
 
 } // namespace forms

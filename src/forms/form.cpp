@@ -47,7 +47,8 @@ Form::Form(Desktop &desktop, const FormDesign &design)
     if (design.surface) {
         const QRgb back = design.backColor.value_or(qRgb(255, 255, 255));
         const QRgb fore = design.foreColor.value_or(qRgb(0, 0, 0));
-        m_surface = std::make_unique<Surface>(design.width, design.height, back, fore);
+        m_surface =
+            std::make_unique<Surface>(design.width, design.height, back, fore, 1.0, design.backgroundPicture);
     }
 }
 

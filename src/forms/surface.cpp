@@ -22,11 +22,6 @@ constexpr QRgb black = 0xff000000;
 constexpr int dashOn = 18, dashOff = 6;
 constexpr int dotOn = 1, dotOff = 2;
 
-// The background picture, in pixels at a device scale of 1.
-constexpr int pictureWidth = 466, pictureHeight = 438;
-constexpr int stripHeight = 22;
-constexpr QRgb stripColours[] = {qRgb(191, 191, 191), qRgb(127, 127, 127), qRgb(0, 0, 0)};
-
 void checkCoordinate(double v)
 {
     if (!std::isfinite(v) || std::abs(v) > largestCoordinate)
@@ -326,9 +321,10 @@ void drawShape(QImage &image, const Control &shape, qreal scale)
 
 } // namespace
 
-Surface::Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground, qreal deviceScale)
+Surface::Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground, qreal deviceScale,
+                 const PictureDesign *picture)
     : m_widthTwips(widthTwips), m_heightTwips(heightTwips), m_background(background | opaque),
-      m_foreground(foreground | opaque), m_scale(sanitisedScale(deviceScale))
+      m_foreground(foreground | opaque), m_scale(sanitisedScale(deviceScale)), m_picture(picture)
 {
     setDeviceScale(m_scale);
     m_generation = 0;
@@ -347,18 +343,20 @@ void Surface::setDeviceScale(qreal scale)
 void Surface::paintBackground(QImage &image) const
 {
     image.fill(m_background);
+    if (!m_picture)
+        return;
     Pixels px(image);
     const auto scaled = [this](int pixels) { return int(std::lround(pixels * m_scale)); };
-    const int pictureRight = std::min(scaled(pictureWidth), px.width());
-    const int pictureBottom = std::min(scaled(pictureHeight), px.height());
-    for (int y = 0; y < pictureBottom; ++y)
-        for (int x = 0; x < pictureRight; ++x)
-            px.put(x, y, qRgb(255, 255, 255), RasterMode::CopyPen);
-    const int stripLeft = pictureWidth - int(std::size(stripColours));
-    for (int i = 0; i < int(std::size(stripColours)); ++i)
-        for (int y = 0; y < std::min(scaled(stripHeight), pictureBottom); ++y)
-            for (int x = scaled(stripLeft + i); x < std::min(scaled(stripLeft + i + 1), pictureRight); ++x)
-                px.put(x, y, stripColours[i], RasterMode::CopyPen);
+    const int pictureRight = std::min(scaled(m_picture->width), px.width());
+    const int pictureBottom = std::min(scaled(m_picture->height), px.height());
+    const auto fill = [&](int left, int top, int right, int bottom, QRgb colour) {
+        for (int y = top; y < std::min(bottom, pictureBottom); ++y)
+            for (int x = left; x < std::min(right, pictureRight); ++x)
+                px.put(x, y, colour, RasterMode::CopyPen);
+    };
+    fill(0, 0, pictureRight, pictureBottom, m_picture->colour);
+    for (const PictureRect &r : m_picture->rects)
+        fill(scaled(r.left), scaled(r.top), scaled(r.left + r.width), scaled(r.top + r.height), r.colour);
 }
 
 QRgb Surface::pixelAt(double xTwips, double yTwips) const

@@ -26,7 +26,9 @@ enum class LineStyle { Solid, Dash, Dot };
 // restores every pixel.
 class Surface {
 public:
-    Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground, qreal deviceScale = 1.0);
+    // The picture, when given, is drawn over the background colour.
+    Surface(int widthTwips, int heightTwips, QRgb background, QRgb foreground, qreal deviceScale = 1.0,
+            const PictureDesign *picture = nullptr);
 
     int widthTwips() const { return m_widthTwips; }
     int heightTwips() const { return m_heightTwips; }
@@ -72,6 +74,7 @@ private:
     int m_widthTwips, m_heightTwips;
     QRgb m_background, m_foreground;
     qreal m_scale;
+    const PictureDesign *m_picture;
     QImage m_persistent;
     QImage m_screen;
     bool m_persistence = true;

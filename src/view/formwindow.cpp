@@ -34,12 +34,6 @@ namespace view {
 
 namespace {
 
-constexpr const char *kDefaultIcon = ":/pictures/icon.svg";
-
-// Frame sizes the window manager gave the last window of each sort, used
-// as the first guess for the next one before it is on the screen.
-QMargins g_mainMargins, g_sideMargins;
-
 // Pixels a side window keeps free beyond its rightmost and lowest control.
 constexpr int kControlsGap = 4;
 
@@ -69,9 +63,9 @@ template <typename T> T *as(QWidget *widget)
 
 } // namespace
 
-FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *parent)
+FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *knownFrame, QWidget *parent)
     : QWidget(parent), m_form(&form), m_busy(std::move(busy)), m_main(isMainDesign(form.design())),
-      m_windowFont(windowFont(form.design()))
+      m_windowFont(windowFont(form.design())), m_knownFrame(knownFrame)
 {
     const forms::FormDesign &design = form.design();
     // The main window is designed borderless, but its caption is the status
@@ -89,9 +83,8 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *p
     setWindowFlags(flags);
     setObjectName(form.name());
     setFont(m_windowFont);
-    const QString iconPath = QString::fromLatin1(design.icon ? design.icon : kDefaultIcon);
-    if (QFile::exists(iconPath))
-        setWindowIcon(QIcon(iconPath));
+    if (design.icon && QFile::exists(QString::fromLatin1(design.icon)))
+        setWindowIcon(QIcon(QString::fromLatin1(design.icon)));
 
     static const bool accessible = [] {
         QAccessible::installFactory(pictureAccessibility);
@@ -99,8 +92,8 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *p
     }();
     Q_UNUSED(accessible);
     m_canvas = new Canvas(form, this);
-    if (design.surface)
-        m_canvas->setAccessibleName(QStringLiteral("graph"));
+    if (design.surfaceName)
+        m_canvas->setAccessibleName(QString::fromUtf8(design.surfaceName));
     if (!design.menu.empty())
         buildMenu();
     for (const auto &control : form.controls()) {
@@ -298,7 +291,7 @@ QWidget *FormWindow::createWidget(Control &control)
     case ControlKind::Picture: {
         const char *picture = control.design().picture;
         auto *box = new PictureBox(QString::fromLatin1(picture ? picture : ""), m_canvas);
-        box->setButton(isPressable(formName, name));
+        box->setButton(control.design().pressable);
         gateClicks(box);
         return box;
     }
@@ -386,8 +379,9 @@ void FormWindow::applyAll(Control &control)
     applyLook(control);
     // Boxes and pictures say what they are for; a read-only box reads out
     // its text and tells what it is as its description.
-    const QString name = accessibleNameOf(m_form->name(), control.name(), control.index());
-    if (!name.isEmpty()) {
+    const char *what = control.design().accessibleName;
+    if (what) {
+        const QString name = QString::fromUtf8(what);
         if (auto *label = as<TextLabel>(w))
             label->setWhatItShows(name);
         else
@@ -576,11 +570,10 @@ QSize FormWindow::controlsExtent() const
 
 QMargins FormWindow::frameMarginsNow() const
 {
-    QMargins &known = m_main ? g_mainMargins : g_sideMargins;
     // Right after mapping, the frame may not be reported yet.
     if (windowHandle() && isVisible() && !windowHandle()->frameMargins().isNull())
-        known = windowHandle()->frameMargins();
-    return known;
+        *m_knownFrame = windowHandle()->frameMargins();
+    return *m_knownFrame;
 }
 
 void FormWindow::placeOnScreen()

@@ -32,8 +32,11 @@ class Canvas;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    // busy tells whether a handler is running.
-    FormWindow(forms::Form &form, std::function<bool()> busy, QWidget *parent = nullptr);
+    // busy tells whether a handler is running. knownFrame holds the frame
+    // the window manager gave the last window of this sort: the first guess
+    // for this one before it is on the screen, updated once it is.
+    FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *knownFrame,
+               QWidget *parent = nullptr);
     ~FormWindow() override;
 
     // The main window: the one with the drawing surface and the menu bar.
@@ -91,6 +94,7 @@ private:
     QHash<const forms::Control *, QWidget *> m_widgets;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QChar> m_mnemonics; // top-level menu name -> access key
+    QMargins *m_knownFrame;
     QMargins m_margins;
     bool m_placing = false;
 };

@@ -80,8 +80,9 @@ void View::formCreated(forms::Form &form)
         return;
     FormWindow *main = FormWindow::isMainDesign(form.design()) ? nullptr : mainWindow();
     forms::Desktop *desktop = m_desktop;
+    QMargins *frame = FormWindow::isMainDesign(form.design()) ? &m_mainFrame : &m_sideFrame;
     auto *w = new FormWindow(
-        form, [desktop] { return desktop->isDispatching(); }, main);
+        form, [desktop] { return desktop->isDispatching(); }, frame, main);
     m_windows[form.name()] = w;
     w->syncForm(m_shown);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 // The Qt Widgets view of the desktop: one window per form, one widget per
-// control, the menu bar and the canvas of the drawing surface. It holds no
-// state of its own: it mirrors the forms layer and hands the pupil's clicks,
-// double-clicks, typing, scrolling, menu choices and window closes back to
-// the desktop by window and control name.
+// control, the menu bar and the canvas of the drawing surface. It holds none
+// of the program's state and knows none of its windows: it mirrors the forms
+// layer, whose design rows say everything shown (names a screen reader
+// reads included), and hands the pupil's clicks, double-clicks, typing,
+// scrolling, menu choices and window closes back to the desktop by window
+// and control name. Of its own it keeps only what the screen told it (the
+// frame sizes of the window manager).
 
 #include <forms/desktop.h>
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QObject>
 #include <QString>
 #include <map>
@@ -51,6 +55,8 @@ private:
     double m_pace;
     bool m_shown = false;
     std::map<QString, FormWindow *> m_windows;
+    // Frame sizes the window manager gave the last window of each sort.
+    QMargins m_mainFrame, m_sideFrame;
     QElapsedTimer m_sincePaint;
 };
 

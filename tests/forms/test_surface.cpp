@@ -9,6 +9,8 @@
 #include <vector>
 
 using forms::LineStyle;
+using forms::PictureDesign;
+using forms::PictureRect;
 using forms::RasterMode;
 using forms::Surface;
 
@@ -49,11 +51,18 @@ std::vector<Pixel> differences(const QImage &a, const QImage &b)
     return found;
 }
 
+// The main window's background picture: white, with a grey-to-black strip
+// in the top 22 rows of its three rightmost columns.
+constexpr PictureRect kStrip[] = {{463, 0, 1, 22, qRgb(191, 191, 191)},
+                                  {464, 0, 1, 22, qRgb(127, 127, 127)},
+                                  {465, 0, 1, 22, qRgb(0, 0, 0)}};
+constexpr PictureDesign kPicture{466, 438, qRgb(255, 255, 255), kStrip};
+
 class SurfaceTest : public ::testing::Test {
 protected:
-    Surface surface{windowWidth, windowHeight, white, blue};
+    Surface surface{windowWidth, windowHeight, white, blue, 1.0, &kPicture};
     // The empty page as a fresh surface shows it.
-    const QImage blank = Surface(windowWidth, windowHeight, white, blue).screen();
+    const QImage blank = Surface(windowWidth, windowHeight, white, blue, 1.0, &kPicture).screen();
 };
 
 TEST_F(SurfaceTest, ImagesAreRgb32InPixelsOfTheWindow)
@@ -83,7 +92,7 @@ constexpr QRgb darkBackground = 0xff102030;
 TEST_P(BackgroundPicture, SurvivesClearsInBothStates)
 {
     const BackgroundCase &c = GetParam();
-    Surface s(480 * 15, 450 * 15, darkBackground, blue);
+    Surface s(480 * 15, 450 * 15, darkBackground, blue, 1.0, &kPicture);
     EXPECT_EQ(s.screen().pixel(c.x, c.y), c.expected) << "fresh";
     s.line(0, 0, 7200, 6750, red);
     s.clear();
