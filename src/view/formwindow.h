@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -19,16 +18,17 @@ enum class Change;
 namespace view {
 
 class Canvas;
+class ControlWidgets;
+class FormMenuBar;
 
-// One window of the desktop on the screen. Its place and size come from the
-// design in twips (15 to a pixel): a side window's outer frame, title bar
-// included, matches the design as nearly as the window manager allows while
-// its client area still holds all its controls and a few pixels more; the
-// main window carries a menu bar above a client area the size of its whole
-// drawing surface. Every control but lines and shapes on the drawing
-// surface has a child widget, stacked as designed: labels (and a side
-// window's lines and shapes) below boxes, buttons, pictures and the scroll
-// bar, and among these the one earlier in the inventory in front.
+// One window of the desktop on the screen: its caption, its place around
+// the window manager's frame, and its closing; the controls' widgets
+// (ControlWidgets) lie on its canvas, below its menu bar (FormMenuBar).
+// Its place and size come from the design in twips (15 to a pixel): a side
+// window's outer frame, title bar included, matches the design as nearly as
+// the window manager allows while its client area still holds all its
+// controls and a few pixels more; the main window carries a menu bar above
+// a client area the size of its whole drawing surface.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ public:
     forms::Form *form() const { return m_form; }
     bool isMainWindow() const { return m_main; }
     Canvas *canvas() const { return m_canvas; }
-    QMenuBar *menuBar() const { return m_menuBar; }
+    QMenuBar *menuBar() const;
     // The widget of a control, nullptr for lines and shapes on the surface.
     QWidget *widget(const QString &control, int index = -1) const;
     // The action of a menu item (for an item with a submenu, its menu's).
@@ -66,34 +66,19 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void buildMenu();
-    QString menuText(const forms::MenuItem &item);
-    QWidget *createWidget(forms::Control &control);
-    void replaceWidget(forms::Control &control);
-    void stack();
-    void applyAll(forms::Control &control);
-    void applyGeometry(forms::Control &control);
-    void applyEnabled(forms::Control &control);
-    void applyText(forms::Control &control);
-    void applyValue(forms::Control &control);
-    void applyLook(forms::Control &control);
     void placeOnScreen();
     void syncCaption();
     QMargins frameMarginsNow() const;
     // The size, from the client area's top left corner, that reaches the
     // right and bottom edges of every control that starts inside it.
     QSize controlsExtent() const;
-    bool onSurface(const forms::Control &control) const;
 
     forms::Form *m_form;
-    std::function<bool()> m_busy;
     bool m_main;
     QFont m_windowFont;
     Canvas *m_canvas = nullptr;
-    QMenuBar *m_menuBar = nullptr;
-    QHash<const forms::Control *, QWidget *> m_widgets;
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, QChar> m_mnemonics; // top-level menu name -> access key
+    FormMenuBar *m_menuBar = nullptr;
+    ControlWidgets *m_widgets = nullptr;
     QMargins *m_knownFrame;
     QMargins m_margins;
     bool m_placing = false;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace forms {
+class Control;
+class Form;
+enum class Change;
+} // namespace forms
+
+namespace view {
+
+class Canvas;
+
+// The widgets of one window's controls, made from their design rows and
+// kept mirroring the controls' properties: a line edit or a plain text edit
+// for a box the pupil can type into, a TextLabel for a label or a disabled
+// box, a button, a PictureBox, a scroll bar, a Decoration for a side
+// window's lines and shapes (those of a window with a drawing surface are
+// painted by its canvas and have no widget). The pupil's typing, clicks,
+// double-clicks and scrolling go to the desktop by window and control name.
+// Stacked as designed: labels (and decorations) below boxes, buttons,
+// pictures and the scroll bar, and among these the one earlier in the
+// inventory in front.
+class ControlWidgets : public QObject {
+    Q_OBJECT
+public:
+    // The widgets are children of the canvas; busy tells whether a handler
+    // is running.
+    ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont, std::function<bool()> busy);
+
+    // The widget of a control, nullptr for lines and shapes on the surface.
+    QWidget *widget(const QString &control, int index = -1) const;
+    const QHash<const forms::Control *, QWidget *> &widgets() const { return m_widgets; }
+    void sync(forms::Control &control, forms::Change what);
+    // The form is being discarded: forget it, hide the widgets, send nothing.
+    void detach();
+
+private:
+    QWidget *createWidget(forms::Control &control);
+    void replaceWidget(forms::Control &control);
+    void stack();
+    void applyAll(forms::Control &control);
+    void applyGeometry(forms::Control &control);
+    void applyEnabled(forms::Control &control);
+    void applyText(forms::Control &control);
+    void applyValue(forms::Control &control);
+    void applyLook(forms::Control &control);
+    bool onSurface(const forms::Control &control) const;
+
+    forms::Form *m_form;
+    Canvas *m_canvas;
+    QFont m_windowFont;
+    std::function<bool()> m_busy;
+    QHash<const forms::Control *, QWidget *> m_widgets;
+};
+
+} // namespace view
