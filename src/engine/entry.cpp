@@ -99,8 +99,7 @@ void Vandrel::Singl_Click()
 {
     surface().clear();
     clearup();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     window("Linear").show();
     plotfun();
 }
@@ -109,8 +108,7 @@ void Vandrel::quad1_Click()
 {
     clearup();
     window("Inputquad").show();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     plotfun();
 }
 

@@ -74,6 +74,12 @@ Scale Vandrel::scaleFromLabels() const
     return {xmax, ymax, forms::finite(kHalfAxis / xmax, "scale"), forms::finite(kHalfAxis / ymax, "scale")};
 }
 
+void Vandrel::setYMax(const char *text)
+{
+    ctl("scalebuttons", kYAxis.box).setText(QString::fromLatin1(text));
+    ctl(kYAxis.maxLabel).setText(QString::fromLatin1(text));
+}
+
 void Vandrel::defaultScale(std::initializer_list<const char *> boxes, std::initializer_list<LabelText> labels)
 {
     for (const char *box : boxes)

@@ -79,8 +79,7 @@ void Vandrel::simult2_Click()
     ctl("Simultaneous").show();
     simultstate = -1;
     window("Inputquad").show();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     plotfun();
 }
 

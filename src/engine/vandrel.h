@@ -107,6 +107,9 @@ public:
     void minLabelsFromMaxes();
     // NumberError for a label that is no number or a scale of 0.
     Scale scaleFromLabels() const;
+    // The y box and its max label to one text (the box's write clears the
+    // surface); the min label keeps what it shows.
+    void setYMax(const char *text);
     // A scale that cannot be read: the boxes back to 10 (each write clears
     // the surface), the message, then the labels in the order given.
     void defaultScale(std::initializer_list<const char *> boxes, std::initializer_list<LabelText> labels);

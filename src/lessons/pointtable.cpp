@@ -43,8 +43,7 @@ void Lessons::Plotting_Click()
 {
     engine::Vandrel &v = *m_v;
     v.clearup();
-    v.ctl("scalebuttons", "Texty").setText(QStringLiteral("100"));
-    v.ctl("ymax").setText(QStringLiteral("100"));
+    v.setYMax("100");
     v.ctl("ymin").setText(QStringLiteral("-100"));
     v.window("Linear").hide();
     v.ctl("Shape1").show();
