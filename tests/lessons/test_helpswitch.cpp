@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ constexpr const char *kHelpBoxes[] = {"Maxmintext", "maxmintext2", "help1", "hel
 
 class HelpSwitch : public ::testing::Test {
 protected:
-    lessons::System system;
+    app::System system;
     engine::Vandrel &v = system.vandrel;
 
     QString itemCaption() { return v.form().menuItem(QStringLiteral("Helpoff")).caption(); }

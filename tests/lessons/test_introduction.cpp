@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
     }
     QString text() { return sys.vandrel.ctl("Textbox", "Text1").text(); }
 
-    lessons::System sys;
+    app::System sys;
 };
 
 TEST_F(Introduction, ShowsTheHeadingAndPurposeInTheTextbox)

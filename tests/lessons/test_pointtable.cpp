@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ protected:
         return false;
     }
 
-    lessons::System sys;
+    app::System sys;
     std::vector<Frame> frames;
 };
 

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ void PrintTo(const TrigCase &c, std::ostream *os)
 
 class PresetTest {
 protected:
-    lessons::System system;
+    app::System system;
     engine::Vandrel &v = system.vandrel;
 
     forms::Control &ctl(const char *name) { return v.ctl(name); }

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     bool windowShown(const char *name) { return sys.vandrel.showing(name); }
     void helpOff() { sys.vandrel.helpflag = 0; }
 
-    lessons::System sys;
+    app::System sys;
 };
 
 // Whether a control or window ends shown, hidden, or as it was before.

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
 #include <view/picturebox.h>
@@ -48,7 +48,7 @@ protected:
         return face ? face->role() : QAccessible::NoRole;
     }
 
-    lessons::System system;
+    app::System system;
     std::unique_ptr<view::View> view;
 };
 

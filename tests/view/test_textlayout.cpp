@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 #include <view/formwindow.h>
 #include <view/textlabel.h>
 #include <view/textlayout.h>
@@ -110,7 +110,7 @@ protected:
         return system.desktop.form(form).control(QString::fromLatin1(control)).text();
     }
 
-    lessons::System system;
+    app::System system;
     std::unique_ptr<view::View> view;
 };
 

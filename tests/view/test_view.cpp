@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
 #include <view/textlabel.h>
@@ -83,7 +83,7 @@ protected:
         return system.desktop.form(form).control(QString::fromLatin1(control), index);
     }
 
-    lessons::System system;
+    app::System system;
     std::unique_ptr<view::View> view;
 };
 
