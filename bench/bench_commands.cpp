@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-void failOnEscape(benchmark::State &state, const lessons::System &system)
+void failOnEscape(benchmark::State &state, const app::System &system)
 {
     if (!system.desktop.escapedErrors().isEmpty())
         state.SkipWithError(system.desktop.escapedErrors().first().toLocal8Bit().constData());
@@ -19,7 +19,7 @@ void failOnEscape(benchmark::State &state, const lessons::System &system)
 // help switch (off and on in turn), a tutorial's set-up, the introduction.
 void menuCommand(benchmark::State &state, const char *item)
 {
-    lessons::System system;
+    app::System system;
     const QString name = QString::fromLatin1(item);
     for (auto _ : state) {
         if (!system.desktop.menu(name)) {
@@ -34,7 +34,7 @@ void menuCommand(benchmark::State &state, const char *item)
 // graph paper and shows the button again, is not timed.
 void plotFunction(benchmark::State &state, const char *item)
 {
-    lessons::System system;
+    app::System system;
     const QString name = QString::fromLatin1(item);
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +53,7 @@ void plotFunction(benchmark::State &state, const char *item)
 // Ten times up from 10 and back down: the box, the labels and a clear.
 void scalePicture(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("a2c1");
     bool up = true;
     for (auto _ : state) {
@@ -70,7 +70,7 @@ void scalePicture(benchmark::State &state)
 // graph paper drawn again.
 void clear(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("a2c1");
     system.desktop.click("Vandrel", "Plotfunction");
     for (auto _ : state) {
@@ -87,7 +87,7 @@ void clear(benchmark::State &state)
 // refresh hook the marker travels without pace.
 void pointTablePlot(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("Plotting");
     for (auto _ : state) {
         if (!system.desktop.click("Databox", "Command1")) {
@@ -106,7 +106,7 @@ void pointTablePlot(benchmark::State &state)
 // (the marker is back at rest after each y), so that is set untimed.
 void pointTableLastPoint(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("Plotting");
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ constexpr std::array<Usual, 6> kUsual{{{"polynomial", 0, "10", "10"},
                                        {"sawtooth", 4, "1440", "1.8"},
                                        {"modulation", 5, "360", "4"}}};
 
-void prepare(lessons::System &system, const Usual &usual)
+void prepare(app::System &system, const Usual &usual)
 {
     engine::Vandrel &v = system.vandrel;
     v.clearup();
@@ -42,7 +42,7 @@ void prepare(lessons::System &system, const Usual &usual)
 void plotFunction(benchmark::State &state)
 {
     const Usual &usual = kUsual[state.range(0)];
-    lessons::System system;
+    app::System system;
     prepare(system, usual);
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,7 +60,7 @@ void plotFunction(benchmark::State &state)
 
 void graphPaper(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     prepare(system, kUsual[0]);
     for (auto _ : state)
         system.vandrel.plotfun();

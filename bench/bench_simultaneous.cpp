@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ namespace {
 // points of y = x + 1, each joined to the one before.
 void BM_SimultaneousClick(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("simult");
     forms::Control &button = system.desktop.form("Vandrel").control("Simultaneous");
     for (auto _ : state) {
@@ -26,7 +26,7 @@ BENCHMARK(BM_SimultaneousClick)->Unit(benchmark::kMillisecond)->Repetitions(10)-
 // One move of the trace slider on y = x + 1: readouts, two XOR circles.
 void BM_TraceStep(benchmark::State &state)
 {
-    lessons::System system;
+    app::System system;
     system.desktop.menu("simult");
     system.desktop.click("Vandrel", "Simultaneous");
     int value = 264;

@@ -46,6 +46,45 @@ void stepButton_Click(Vandrel &v, const StepButton &button)
 
 } // namespace
 
+Coefficients Vandrel::coefficientsIn(const char *window) const
+{
+    Coefficients c{Value(ctl(window, "inputcon").text()), Value(ctl(window, "inputamult").text()),
+                   std::nullopt};
+    if (const Control *box = this->window(window).find(QStringLiteral("inputasmult")))
+        c.asmult = Value(box->text());
+    return c;
+}
+
+void Vandrel::takeCoefficients(const Coefficients &c)
+{
+    con = c.con;
+    amult = c.amult;
+    if (c.asmult)
+        asmult = *c.asmult;
+}
+
+void Vandrel::takeShowingCoefficients()
+{
+    // The coefficients stay texts: the plotting commands read them as
+    // numbers and report a box that holds none.
+    if (showing("Linear"))
+        takeCoefficients(coefficientsIn("Linear"));
+    if (showing("Inputquad"))
+        takeCoefficients(coefficientsIn("Inputquad"));
+}
+
+Value Vandrel::equation(std::initializer_list<Value> terms, const Value &con)
+{
+    Value caption("plotting function y = ");
+    for (const Value &term : terms)
+        caption = caption + term;
+    if (con.toNumber() > 0)
+        caption = caption + " + ";
+    if (con.toNumber() != 0)
+        caption = caption + con;
+    return caption;
+}
+
 void Vandrel::installEntry()
 {
     desktop().onMenu("Singl", [this] { Singl_Click(); });
@@ -60,8 +99,7 @@ void Vandrel::Singl_Click()
 {
     surface().clear();
     clearup();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     window("Linear").show();
     plotfun();
 }
@@ -70,8 +108,7 @@ void Vandrel::quad1_Click()
 {
     clearup();
     window("Inputquad").show();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     plotfun();
 }
 

@@ -4,20 +4,25 @@ using namespace forms;
 
 namespace engine {
 
+void Vandrel::setShown(std::initializer_list<const char *> names, bool shown) const
+{
+    for (const char *name : names)
+        ctl(name).setVisible(shown);
+}
+
+void Vandrel::showGraphControls()
+{
+    window("scalebuttons").show();
+    setShown(kAxisLabels, true);
+    setShown({"Label1", "Nexttutorial", "Zero", "xneg"}, false);
+    setShown(kEndMarks, true);
+    setShown(kPointers, false);
+    setShown(kAxisLines, true);
+}
+
 void Vandrel::plotfun()
 {
-    // The coefficients stay texts: the plotting commands read them as
-    // numbers and report a box that holds none.
-    if (showing("Linear"))
-        con = Value(ctl("Linear", "inputcon").text());
-    if (showing("Linear"))
-        amult = Value(ctl("Linear", "inputamult").text());
-    if (showing("Inputquad"))
-        con = Value(ctl("Inputquad", "inputcon").text());
-    if (showing("Inputquad"))
-        amult = Value(ctl("Inputquad", "inputamult").text());
-    if (showing("Inputquad"))
-        asmult = Value(ctl("Inputquad", "inputasmult").text());
+    takeShowingCoefficients();
 
     ctl("Clear").show();
     ctl("Shape1").hide();
@@ -43,17 +48,7 @@ void Vandrel::plotfun()
     // the paper drawn before and removes only the curves.
     paper.clear();
 
-    window("scalebuttons").show();
-    for (const char *name : {"xmax", "xmin", "ymax", "ymin"})
-        ctl(name).show();
-    for (const char *name : {"Label1", "Nexttutorial", "Zero", "xneg"})
-        ctl(name).hide();
-    for (const char *name : {"Line7", "Line8", "Line9", "Line10"})
-        ctl(name).show();
-    for (const char *name : {"Pointer1", "Pointer2", "Pointer3", "Pointer4", "Pointer5", "Pointer6"})
-        ctl(name).hide();
-    for (const char *name : {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6"})
-        ctl(name).show();
+    showGraphControls();
 
     paper.setPersistence(true);
     paper.setLineWidth(2);

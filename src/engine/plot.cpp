@@ -60,35 +60,15 @@ double Vandrel::functionValue(int kind, double x) const
 
 void Vandrel::Plotfunction_Click()
 {
-    Control &textx = ctl("scalebuttons", "Textx");
-    Control &texty = ctl("scalebuttons", "Texty");
     Control &xmaxLabel = ctl("xmax");
-    Control &xminLabel = ctl("xmin");
-    Control &ymaxLabel = ctl("ymax");
-    Control &yminLabel = ctl("ymin");
-
-    // The x labels always end up showing the scale window's value, also for
-    // the degree kinds whose plot ran in radians.
-    const auto xLabelsFromScale = [&] {
-        xmaxLabel.setText(textx.text());
-        xminLabel.setText(numberText(-readNumber(xmaxLabel.text())));
-    };
 
     try {
-        xmaxLabel.setText(textx.text());
-        ymaxLabel.setText(texty.text());
+        maxLabelsFromBoxes();
         if (functype >= 1 && functype <= 4)
             xmaxLabel.setText(numberText(readNumber(xmaxLabel.text()) / kDegreeDivisor));
-        xminLabel.setText(numberText(-1 * readNumber(xmaxLabel.text())));
-        yminLabel.setText(numberText(-1 * readNumber(ymaxLabel.text())));
+        minLabelsFromMaxes();
     } catch (const Error &) {
-        // These writes clear the surface through the boxes' change handler.
-        textx.setText(QStringLiteral("10"));
-        texty.setText(QStringLiteral("10"));
-        setCaption(QString::fromLatin1(kErrorDefaults));
-        yminLabel.setText(QStringLiteral("-10"));
-        xmaxLabel.setText(QStringLiteral("10"));
-        ymaxLabel.setText(QStringLiteral("10"));
+        defaultScale({kXAxis.box, kYAxis.box}, {{"ymin", "-10"}, {"xmax", "10"}, {"ymax", "10"}});
     }
 
     ctl("Plotfunction").setEnabled(false);
@@ -96,40 +76,24 @@ void Vandrel::Plotfunction_Click()
 
     try {
         if (showing("Linear")) {
-            con = Value(ctl("Linear", "inputcon").text());
-            amult = Value(ctl("Linear", "inputamult").text());
-            Value caption = Value("plotting function y = ") + amult + Value("x");
-            if (con.toNumber() > 0)
-                caption = caption + Value(" + ");
-            if (con.toNumber() != 0)
-                caption = caption + con;
-            setCaption(caption.toText());
+            takeCoefficients(coefficientsIn("Linear"));
+            setCaption(equation({amult, "x"}, con).toText());
         }
         if (showing("Inputquad")) {
-            const Value boxCon(ctl("Inputquad", "inputcon").text());
-            const Value boxAmult(ctl("Inputquad", "inputamult").text());
-            const Value boxAsmult(ctl("Inputquad", "inputasmult").text());
-            Value caption = Value("plotting function y = ") + boxAsmult + Value("x^2") + Value(" + ") +
-                            boxAmult + Value("x ");
-            if (boxCon.toNumber() > 0)
-                caption = caption + Value(" + ");
-            if (boxCon.toNumber() != 0)
-                caption = caption + boxCon;
-            setCaption(caption.toText());
-            con = boxCon;
-            amult = boxAmult;
-            asmult = boxAsmult;
+            const Coefficients boxes = coefficientsIn("Inputquad");
+            setCaption(equation({*boxes.asmult, "x^2", " + ", boxes.amult, "x "}, boxes.con).toText());
+            takeCoefficients(boxes);
         }
 
         ctl("Shape1").hide();
-        xminLabel.setText(numberText(-readNumber(xmaxLabel.text())));
+        minLabelFromMax(kXAxis);
 
-        const double X = readNumber(xmaxLabel.text());
-        const double Y = readNumber(ymaxLabel.text());
         // A scale of 0 (or one so small that the quotient overflows) cannot
         // be plotted.
-        const double sx = forms::finite(kHalfAxis / X);
-        const double sy = forms::finite(kHalfAxis / Y);
+        const Scale scale = scaleFromLabels();
+        const double X = scale.xmax;
+        const double sx = scale.sx;
+        const double sy = scale.sy;
 
         const bool polynomial = functype == 0;
         const double half = X - X / kPointsPerAxis;
@@ -171,11 +135,13 @@ void Vandrel::Plotfunction_Click()
             xval = x;
         }
 
-        xLabelsFromScale();
+        // The x labels always end up showing the scale window's value, also
+        // for the degree kinds whose plot ran in radians.
+        labelsFromBox(kXAxis);
     } catch (const Error &) {
         setCaption(QString::fromLatin1(kErrorCannotPlot));
         // The scale box was read (or reset to 10) above, so this cannot fail.
-        xLabelsFromScale();
+        labelsFromBox(kXAxis);
     }
 }
 

@@ -10,11 +10,9 @@ void Vandrel::clearup()
     // Each write that changes a scale box fires its change handler, which
     // clears the surface; callers clear and redraw afterwards anyway.
     ctl("scalebuttons", "Textx").setText(QStringLiteral("10"));
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
 
-    for (const char *name : {"Text3", "Text4", "Picture1", "Picture2"})
-        ctl(name).hide();
+    setShown({"Text3", "Text4", "Picture1", "Picture2"}, false);
     nvalue = 1;
     ctl("x").setText(QStringLiteral("x"));
 
@@ -25,8 +23,7 @@ void Vandrel::clearup()
 
     ctl("Shape2").hide();
     ctl("Shape3").hide();
-    for (const char *name : {"Text1", "Text2", "HScroll1", "yvaltext", "xvaltext"})
-        ctl(name).show();
+    setShown({"Text1", "Text2", "HScroll1", "yvaltext", "xvaltext"}, true);
     linearflag = 0;
 
     // The quadratic lessons need taller help boxes; quadflag only ever holds
@@ -42,10 +39,10 @@ void Vandrel::clearup()
     for (const char *name : {"Linear", "Inputquad", "Databox", "Textbox"})
         window(name).hide();
 
-    for (const char *name : {"Maxmintext", "plottext", "help1", "help2", "Help3", "Clear", "Label1",
-                             "maxmintext2", "Nexttutorial", "Plotfunction", "Pointer1", "Pointer2",
-                             "Pointer3", "Pointer4", "Pointer5", "Pointer6"})
-        ctl(name).hide();
+    setShown({"Maxmintext", "plottext", "help1", "help2", "Help3", "Clear", "Label1", "maxmintext2",
+              "Nexttutorial", "Plotfunction", "Pointer1", "Pointer2", "Pointer3", "Pointer4", "Pointer5",
+              "Pointer6"},
+             false);
 
     window("scalebuttons").hide();
 

@@ -17,10 +17,9 @@ constexpr double kScaleFloor = 0.001;
 // A box that is no number, or a product beyond the double range, falls back
 // to 10 with the message the pupil meets from Clear and Plot function for
 // the same box; the labels then show the default.
-void scalePicture(Vandrel &v, const char *boxName, const char *maxName, const char *minName,
-                  ScaleDirection direction)
+void scalePicture(Vandrel &v, const Axis &axis, ScaleDirection direction)
 {
-    Control &box = v.ctl("scalebuttons", boxName);
+    Control &box = v.ctl("scalebuttons", axis.box);
     try {
         const double value = readNumber(box.text());
         if (direction == ScaleDirection::Up && value < kScaleCeiling) {
@@ -32,15 +31,63 @@ void scalePicture(Vandrel &v, const char *boxName, const char *maxName, const ch
         } else if (direction == ScaleDirection::Down && value > kScaleFloor)
             box.setText(numberText(value / 10));
     } catch (const NumberError &) {
-        box.setText(QStringLiteral("10"));
-        v.setCaption(QString::fromLatin1(kErrorDefaults));
+        v.defaultScale({axis.box}, {});
     }
-    v.ctl(maxName).setText(box.text());
-    v.ctl(minName).setText(numberText(-readNumber(box.text())));
+    v.labelsFromBox(axis);
     v.surface().clear();
 }
 
 } // namespace
+
+void Vandrel::maxLabelFromBox(const Axis &axis)
+{
+    ctl(axis.maxLabel).setText(ctl("scalebuttons", axis.box).text());
+}
+
+void Vandrel::minLabelFromMax(const Axis &axis)
+{
+    ctl(axis.minLabel).setText(numberText(-readNumber(ctl(axis.maxLabel).text())));
+}
+
+void Vandrel::labelsFromBox(const Axis &axis)
+{
+    maxLabelFromBox(axis);
+    minLabelFromMax(axis);
+}
+
+void Vandrel::maxLabelsFromBoxes()
+{
+    maxLabelFromBox(kXAxis);
+    maxLabelFromBox(kYAxis);
+}
+
+void Vandrel::minLabelsFromMaxes()
+{
+    minLabelFromMax(kXAxis);
+    minLabelFromMax(kYAxis);
+}
+
+Scale Vandrel::scaleFromLabels() const
+{
+    const double xmax = readNumber(ctl(kXAxis.maxLabel).text());
+    const double ymax = readNumber(ctl(kYAxis.maxLabel).text());
+    return {xmax, ymax, forms::finite(kHalfAxis / xmax, "scale"), forms::finite(kHalfAxis / ymax, "scale")};
+}
+
+void Vandrel::setYMax(const char *text)
+{
+    ctl("scalebuttons", kYAxis.box).setText(QString::fromLatin1(text));
+    ctl(kYAxis.maxLabel).setText(QString::fromLatin1(text));
+}
+
+void Vandrel::defaultScale(std::initializer_list<const char *> boxes, std::initializer_list<LabelText> labels)
+{
+    for (const char *box : boxes)
+        ctl("scalebuttons", box).setText(QStringLiteral("10"));
+    setCaption(QString::fromLatin1(kErrorDefaults));
+    for (const LabelText &label : labels)
+        ctl(label.label).setText(QString::fromLatin1(label.text));
+}
 
 void Vandrel::installScale()
 {
@@ -53,38 +100,32 @@ void Vandrel::installScale()
 
 void Vandrel::xscaleup_Click()
 {
-    scalePicture(*this, "Textx", "xmax", "xmin", ScaleDirection::Up);
+    scalePicture(*this, kXAxis, ScaleDirection::Up);
 }
 
 void Vandrel::xscaledown_Click()
 {
-    scalePicture(*this, "Textx", "xmax", "xmin", ScaleDirection::Down);
+    scalePicture(*this, kXAxis, ScaleDirection::Down);
 }
 
 void Vandrel::yscaleup_Click()
 {
-    scalePicture(*this, "Texty", "ymax", "ymin", ScaleDirection::Up);
+    scalePicture(*this, kYAxis, ScaleDirection::Up);
 }
 
 void Vandrel::yscaledown_Click()
 {
-    scalePicture(*this, "Texty", "ymax", "ymin", ScaleDirection::Down);
+    scalePicture(*this, kYAxis, ScaleDirection::Down);
 }
 
 void Vandrel::Clear_Click()
 {
-    Control &textx = ctl("scalebuttons", "Textx");
-    Control &texty = ctl("scalebuttons", "Texty");
     try {
-        ctl("xmax").setText(textx.text());
-        ctl("ymax").setText(texty.text());
-        ctl("xmin").setText(numberText(-readNumber(ctl("xmax").text())));
-        ctl("ymin").setText(numberText(-readNumber(ctl("ymax").text())));
+        maxLabelsFromBoxes();
+        minLabelsFromMaxes();
     } catch (const NumberError &) {
         // The labels keep what was written before the failure.
-        textx.setText(QStringLiteral("10"));
-        texty.setText(QStringLiteral("10"));
-        setCaption(QString::fromLatin1(kErrorDefaults));
+        defaultScale({kXAxis.box, kYAxis.box}, {});
     }
     surface().setRasterMode(RasterMode::CopyPen);
     ctl("window", 0).setText(QString());

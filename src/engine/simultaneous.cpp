@@ -9,35 +9,6 @@ namespace {
 // Half the step of Plot function: 2 x 5280 steps across the axis.
 constexpr double kSimultaneousSteps = 5280;
 
-struct Scale {
-    double xmax, sx, sy;
-};
-
-// The scale from the scale window into the axis labels, and its factors.
-// A scale box that is empty, no number or 0 raises NumberError.
-Scale applyScale(Vandrel &v)
-{
-    v.ctl("xmax").setText(v.ctl("scalebuttons", "Textx").text());
-    v.ctl("ymax").setText(v.ctl("scalebuttons", "Texty").text());
-    v.ctl("xmin").setText(numberText(-readNumber(v.ctl("xmax").text())));
-    v.ctl("ymin").setText(numberText(-readNumber(v.ctl("ymax").text())));
-    const double xmax = readNumber(v.ctl("xmax").text());
-    const double ymax = readNumber(v.ctl("ymax").text());
-    return {xmax, forms::finite(kHalfAxis / xmax, "scale"), forms::finite(kHalfAxis / ymax, "scale")};
-}
-
-Scale defaultScale(Vandrel &v)
-{
-    v.ctl("scalebuttons", "Textx").setText(QStringLiteral("10"));
-    v.ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    v.setCaption(QString::fromLatin1(kErrorDefaults));
-    v.ctl("xmin").setText(QStringLiteral("-10"));
-    v.ctl("ymin").setText(QStringLiteral("-10"));
-    v.ctl("xmax").setText(QStringLiteral("10"));
-    v.ctl("ymax").setText(QStringLiteral("10"));
-    return {10, kHalfAxis / 10, kHalfAxis / 10};
-}
-
 // The polynomial from -xmax to xmax in steps of xmax / 5280, each point
 // joined to the one before it once it lies right of the frame's left edge.
 // The plot state is left at the last point even when drawing fails.
@@ -108,8 +79,7 @@ void Vandrel::simult2_Click()
     ctl("Simultaneous").show();
     simultstate = -1;
     window("Inputquad").show();
-    ctl("scalebuttons", "Texty").setText(QStringLiteral("10"));
-    ctl("ymax").setText(QStringLiteral("10"));
+    setYMax("10");
     plotfun();
 }
 
@@ -123,27 +93,12 @@ void Vandrel::Simultaneous_Click()
 
     try {
         asmult = 0;
-        if (showing("Linear")) {
-            con = Value(ctl("Linear", "inputcon").text());
-            amult = Value(ctl("Linear", "inputamult").text());
-        }
-        const bool quadratic = showing("Inputquad");
-        if (quadratic) {
-            con = Value(ctl("Inputquad", "inputcon").text());
-            amult = Value(ctl("Inputquad", "inputamult").text());
-            asmult = Value(ctl("Inputquad", "inputasmult").text());
-        }
+        takeShowingCoefficients();
 
-        // Built with the rules of Value: a coefficient that holds a number
-        // rather than a box's text cannot be joined to the text and fails.
-        Value equation("plotting function y = ");
-        if (quadratic)
-            equation = equation + asmult + "x^2 +";
-        equation = equation + amult + "x";
-        if (con.toNumber() > 0)
-            equation = equation + " + ";
-        if (con.toNumber() != 0)
-            equation = equation + con;
+        // A coefficient that holds a number rather than a box's text cannot
+        // be joined to the text and fails.
+        const Value equation = showing("Inputquad") ? Vandrel::equation({asmult, "x^2 +", amult, "x"}, con)
+                                                    : Vandrel::equation({amult, "x"}, con);
         setCaption(equation.toText());
 
         if (state != 0 && state != 1)
@@ -158,9 +113,13 @@ void Vandrel::Simultaneous_Click()
 
         Scale scale;
         try {
-            scale = applyScale(*this);
+            maxLabelsFromBoxes();
+            minLabelsFromMaxes();
+            scale = scaleFromLabels();
         } catch (const NumberError &) {
-            scale = defaultScale(*this);
+            defaultScale({kXAxis.box, kYAxis.box},
+                         {{"xmin", "-10"}, {"ymin", "-10"}, {"xmax", "10"}, {"ymax", "10"}});
+            scale = scaleFromLabels();
         }
         drawCurve(*this, scale, index == 0 ? kCurveColour : kSecondCurveColour);
     } catch (const Error &) {

@@ -51,15 +51,15 @@ void Vandrel::installTrace()
 // the old y beside it would be a wrong reading and is emptied.
 void Vandrel::HScroll1_Change()
 {
-    ctl("xmax").setText(ctl("scalebuttons", "Textx").text());
-    ctl("ymax").setText(ctl("scalebuttons", "Texty").text());
+    maxLabelsFromBoxes();
 
     Control &xvaltext = ctl("xvaltext");
     Control &yvaltext = ctl("yvaltext");
     double sx, sy;
     try {
-        sx = forms::finite(kHalfAxis / readNumber(ctl("xmax").text()), "scale");
-        sy = forms::finite(kHalfAxis / readNumber(ctl("ymax").text()), "scale");
+        const Scale scale = scaleFromLabels();
+        sx = scale.sx;
+        sy = scale.sy;
     } catch (const NumberError &) {
         return;
     }

@@ -20,10 +20,8 @@ public:
     // The help switch.
     void Helpoff_Click();
 
-    // The Axes, Maximum / Minimum and Divisions tutorials.
-    void Axes_Click();
-    void Maxmin_Click();
-    void Divisions_Click();
+    // The Axes, Maximum / Minimum and Divisions tutorials (their set-ups
+    // are one table in tutorials.cpp).
     void Pointer1_Click();
     void Pointer2_Click();
     void Pointer3_Click();

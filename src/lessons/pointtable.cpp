@@ -43,8 +43,7 @@ void Lessons::Plotting_Click()
 {
     engine::Vandrel &v = *m_v;
     v.clearup();
-    v.ctl("scalebuttons", "Texty").setText(QStringLiteral("100"));
-    v.ctl("ymax").setText(QStringLiteral("100"));
+    v.setYMax("100");
     v.ctl("ymin").setText(QStringLiteral("-100"));
     v.window("Linear").hide();
     v.ctl("Shape1").show();
@@ -53,24 +52,9 @@ void Lessons::Plotting_Click()
     v.ctl("x").show();
     v.window("Databox").show();
     v.surface().clear();
-    v.window("scalebuttons").show();
-    for (const char *name : {"xmax", "xmin", "ymax", "ymin"})
-        v.ctl(name).show();
-    for (const char *name : {"Label1", "Nexttutorial", "Zero", "xneg"})
-        v.ctl(name).hide();
-    for (const char *name : {"Line7", "Line8", "Line9"})
-        v.ctl(name).show();
-    v.ctl("yneg").hide();
-    v.ctl("Line10").show();
-    for (const char *name : {"Pointer1", "Pointer2", "Pointer3", "Pointer4", "Pointer5", "Pointer6",
-                             "Maxmintext", "maxmintext2"})
-        v.ctl(name).hide();
-    for (const char *name : {"Line1", "Line2", "Line3", "Line4", "Line5", "Line6"})
-        v.ctl(name).show();
-
-    v.surface().setPersistence(true);
-    drawTickMarks(v, v.yval, v.tickpos);
-    v.surface().setPersistence(false);
+    v.showGraphControls();
+    v.setShown({"yneg", "Maxmintext", "maxmintext2"}, false);
+    drawPersistentTickMarks(v);
 }
 
 void Lessons::Command1_Click()

@@ -74,8 +74,7 @@ void runTrig(engine::Vandrel &v, const TrigPreset &row)
     if (row.nvalue)
         v.nvalue = *row.nvalue;
     // The trace serves the polynomial kind only.
-    for (const char *name : {"HScroll1", "xvaltext", "yvaltext", "Text2", "yneg", "Text1"})
-        v.ctl(name).hide();
+    v.setShown({"HScroll1", "xvaltext", "yvaltext", "Text2", "yneg", "Text1"}, false);
     v.ctl("x").setText(QStringLiteral("degrees"));
     // The labels show degrees whatever the scale window holds, until the
     // next plot writes them from it.

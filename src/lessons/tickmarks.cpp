@@ -17,4 +17,11 @@ void drawTickMarks(engine::Vandrel &v, Value &xCounter, Value &yCounter)
     }
 }
 
+void drawPersistentTickMarks(engine::Vandrel &v)
+{
+    v.surface().setPersistence(true);
+    drawTickMarks(v, v.yval, v.tickpos);
+    v.surface().setPersistence(false);
+}
+
 } // namespace lessons

@@ -11,5 +11,8 @@ namespace lessons {
 // drew them. The two counters are the loop variables; the set-ups count with
 // the main window's yval and tickpos, the point table with its own.
 void drawTickMarks(engine::Vandrel &v, forms::Value &xCounter, forms::Value &yCounter);
+// The set-ups' marks, counted with yval and tickpos, on the persistent layer
+// so that the scale buttons' clears keep them.
+void drawPersistentTickMarks(engine::Vandrel &v);
 
 } // namespace lessons

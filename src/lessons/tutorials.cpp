@@ -2,6 +2,7 @@
 #include "tickmarks.h"
 
 #include <initializer_list>
+#include <optional>
 
 using namespace forms;
 
@@ -54,24 +55,65 @@ template <std::size_t N> void setPieces(Control &box, const char *const (&pieces
         box.setText(box.text() + QString::fromLatin1(pieces[i]));
 }
 
-void setShown(engine::Vandrel &v, std::initializer_list<const char *> names, bool shown)
-{
-    for (const char *name : names)
-        v.ctl(name).setVisible(shown);
-}
-
-constexpr std::initializer_list<const char *> kAxisLines = {"Line1", "Line2", "Line3",
-                                                            "Line4", "Line5", "Line6"};
-constexpr std::initializer_list<const char *> kEndMarks = {"Line7", "Line8", "Line9", "Line10"};
-constexpr std::initializer_list<const char *> kAxisLabels = {"xmax", "xmin", "ymax", "ymin"};
-constexpr std::initializer_list<const char *> kHelpBoxes = {"help1", "help2", "Help3", "Maxmintext",
-                                                            "maxmintext2"};
-
 // What every tutorial screen hides besides the rows that differ.
 void hideCommon(engine::Vandrel &v)
 {
-    setShown(v, {"Pointer3", "Pointer5", "Zero", "Nexttutorial", "Label1", "Shape1", "plottext", "x"}, false);
-    setShown(v, kHelpBoxes, false);
+    v.setShown({"Pointer3", "Pointer5", "Zero", "Nexttutorial", "Label1", "Shape1", "plottext", "x"}, false);
+    v.setShown({"help1", "help2", "Help3", "Maxmintext", "maxmintext2"}, false);
+}
+
+// The three tutorial screens of the Tutorials menu, one row each.
+struct TutorialSetUp {
+    const char *item;
+    // Set before clearup, which sizes the help boxes by it.
+    std::optional<double> quadflag;
+    bool scale;    // the scale window and the axis labels
+    bool endMarks; // Line7 to Line10
+    // The pointers and signs of this tutorial, hidden first.
+    std::initializer_list<const char *> hidden, shown;
+    bool tickMarks;
+    // maxmintext2: its left edge, and the text it shows while help is on.
+    std::optional<int> boxLeft;
+    const char *boxText;
+};
+
+// clang-format off
+constexpr TutorialSetUp kTutorialSetUps[] = {
+    {"Axes", 2, false, false, {"Pointer4", "Pointer6", "xneg", "yneg"}, {"Pointer1", "Pointer2"},
+     false, 120, nullptr},
+    {"Maxmin", std::nullopt, false, true, {"Pointer1", "Pointer2", "Pointer6", "xplus", "yplus"},
+     {"Pointer4"}, false, std::nullopt, nullptr},
+    {"Divisions", std::nullopt, true, true, {"Pointer1", "Pointer2", "Pointer4", "xneg", "yneg"},
+     {"Pointer6"}, true, 3480, kScaleWindowText},
+};
+// clang-format on
+
+void runSetUp(engine::Vandrel &v, const TutorialSetUp &row)
+{
+    if (row.quadflag)
+        v.quadflag = *row.quadflag;
+    v.clearup();
+    v.window("Linear").hide();
+    v.surface().clear();
+
+    v.window("scalebuttons").setVisible(row.scale);
+    v.setShown(engine::kAxisLabels, row.scale);
+    v.setShown(engine::kAxisLines, true);
+    v.setShown(engine::kEndMarks, row.endMarks);
+    v.setShown(row.hidden, false);
+    v.setShown(row.shown, true);
+    hideCommon(v);
+
+    if (row.tickMarks)
+        drawPersistentTickMarks(v);
+
+    Control &box = v.ctl("maxmintext2");
+    if (row.boxText && v.helpflag.equals(1))
+        box.show();
+    if (row.boxLeft)
+        box.setLeft(*row.boxLeft);
+    if (row.boxText)
+        box.setText(QString::fromLatin1(row.boxText));
 }
 
 } // namespace
@@ -79,9 +121,8 @@ void hideCommon(engine::Vandrel &v)
 void Lessons::installTutorials()
 {
     Desktop &d = m_v->desktop();
-    d.onMenu("Axes", [this] { Axes_Click(); });
-    d.onMenu("Maxmin", [this] { Maxmin_Click(); });
-    d.onMenu("Divisions", [this] { Divisions_Click(); });
+    for (const TutorialSetUp &row : kTutorialSetUps)
+        d.onMenu(QString::fromLatin1(row.item), [this, &row] { runSetUp(*m_v, row); });
     d.on("Vandrel", "Pointer1", Event::Click, [this] { Pointer1_Click(); });
     d.on("Vandrel", "Pointer2", Event::Click, [this] { Pointer2_Click(); });
     d.on("Vandrel", "Pointer3", Event::Click, [this] { Pointer3_Click(); });
@@ -90,69 +131,6 @@ void Lessons::installTutorials()
     d.on("Vandrel", "Pointer6", Event::Click, [this] { Pointer6_Click(); });
     d.on("Vandrel", "yplus", Event::Click, [this] { yplus_Click(); });
     d.on("Vandrel", "xplus", Event::Click, [this] { xplus_Click(); });
-}
-
-void Lessons::Axes_Click()
-{
-    engine::Vandrel &v = *m_v;
-    // Before clearup, so that it picks the geometry of the help boxes that
-    // suits a tutorial rather than a quadratic preset.
-    v.quadflag = 2;
-    v.clearup();
-    v.window("Linear").hide();
-    v.surface().clear();
-
-    v.window("scalebuttons").hide();
-    setShown(v, kAxisLabels, false);
-    setShown(v, kAxisLines, true);
-    setShown(v, kEndMarks, false);
-    setShown(v, {"Pointer1", "Pointer2"}, true);
-    setShown(v, {"Pointer4", "Pointer6", "xneg", "yneg"}, false);
-    hideCommon(v);
-    v.ctl("maxmintext2").setLeft(120);
-}
-
-void Lessons::Maxmin_Click()
-{
-    engine::Vandrel &v = *m_v;
-    v.clearup();
-    v.window("Linear").hide();
-    v.surface().clear();
-
-    v.window("scalebuttons").hide();
-    setShown(v, kAxisLabels, false);
-    setShown(v, kAxisLines, true);
-    setShown(v, kEndMarks, true);
-    setShown(v, {"Pointer1", "Pointer2", "Pointer6", "xplus", "yplus"}, false);
-    v.ctl("Pointer4").show();
-    hideCommon(v);
-}
-
-void Lessons::Divisions_Click()
-{
-    engine::Vandrel &v = *m_v;
-    v.clearup();
-    v.window("Linear").hide();
-    v.surface().clear();
-
-    v.window("scalebuttons").show();
-    setShown(v, kAxisLabels, true);
-    setShown(v, kAxisLines, true);
-    setShown(v, kEndMarks, true);
-    setShown(v, {"Pointer1", "Pointer2", "Pointer4", "xneg", "yneg"}, false);
-    v.ctl("Pointer6").show();
-    hideCommon(v);
-
-    // On the persistent layer, so that the scale buttons' clears keep them.
-    v.surface().setPersistence(true);
-    drawTickMarks(v, v.yval, v.tickpos);
-    v.surface().setPersistence(false);
-
-    Control &box = v.ctl("maxmintext2");
-    if (v.helpflag.equals(1))
-        box.show();
-    box.setLeft(3480);
-    box.setText(QString::fromLatin1(kScaleWindowText));
 }
 
 void Lessons::Pointer1_Click()
@@ -224,11 +202,11 @@ void Lessons::Pointer4_Click()
 void Lessons::Pointer5_Click()
 {
     engine::Vandrel &v = *m_v;
-    setShown(v, {"Zero", "xneg", "Line9", "yneg", "Line10"}, true);
+    v.setShown({"Zero", "xneg", "Line9", "yneg", "Line10"}, true);
     Control &box = v.ctl("maxmintext2");
     box.show();
     box.setText(QString::fromLatin1(kLargestYText));
-    setShown(v, {"Label1", "Nexttutorial"}, true);
+    v.setShown({"Label1", "Nexttutorial"}, true);
 }
 
 void Lessons::Pointer6_Click()
@@ -237,7 +215,7 @@ void Lessons::Pointer6_Click()
     Control &box = v.ctl("Help3");
     box.setText(QString::fromLatin1(kDivisionText));
     box.show();
-    setShown(v, {"Label1", "Nexttutorial"}, true);
+    v.setShown({"Label1", "Nexttutorial"}, true);
 }
 
 } // namespace lessons

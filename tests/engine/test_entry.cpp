@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ void PrintTo(const EntryCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class EntryButtons : public PupilSession, public ::testing::WithParamInterface<EntryCase> {};
+class EntryButtons : public support::EngineSession, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(EntryButtons, BoxAndSignAfterEachStep)
 {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(NoReadableNumber, EntryButtons,
                                                       {C, "amultminus", "1", H}}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-class EntrySession : public PupilSession {};
+class EntrySession : public support::EngineSession {};
 
 TEST_F(EntrySession, SingleOpensLinearReadyToPlot)
 {

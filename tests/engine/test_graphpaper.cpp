@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 
-class GraphPaper : public PupilSession {
+class GraphPaper : public support::EngineSession {
 protected:
     QRgb at(int column, int row) { return surface().screen().pixel(column, row) | 0xff000000; }
     static int px(double twips) { return int(twips / 15); }

@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@ namespace {
 
 enum class Press { Up, UpTwice, Down, DownTwice };
 
-class Modulation : public PupilSession {
+class Modulation : public support::EngineSession {
 protected:
     // The Modulation preset's screen: n = 1.01 and the four controls shown.
     void SetUp() override

@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <forms/numbertext.h>
 
@@ -47,7 +47,7 @@ double expectedValue(const Model &m, double x)
     return 0;
 }
 
-class PlotCommand : public PupilSession {
+class PlotCommand : public support::EngineSession {
 protected:
     // What a preset does: back to neutral, the model, the graph paper; then
     // the pupil types the scale.

@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ const char *const kKept[] = {"y",     "Line1", "Line2", "Line3",  "Line4", "Line
                              "Line7", "Line8", "Line9", "Line10", "xplus", "yplus", "xneg",
                              "yneg",  "xmax",  "xmin",  "ymax",   "ymin"};
 
-using Reset = PupilSession;
+using Reset = support::EngineSession;
 
 TEST_F(Reset, PutsTheFunctionModelAndScaleBack)
 {
@@ -195,7 +195,7 @@ void PrintTo(const GeometryCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class HelpBoxGeometry : public PupilSession, public ::testing::WithParamInterface<GeometryCase> {};
+class HelpBoxGeometry : public support::EngineSession, public ::testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(HelpBoxGeometry, SuitsTheKindOfLesson)
 {

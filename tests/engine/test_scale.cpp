@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ const QString kDefaults = QStringLiteral("Error in input now using default setti
 
 // A plotting screen from the pupil's side: "Single" shows the graph paper
 // and the scale window.
-class ScaleSession : public PupilSession {
+class ScaleSession : public support::EngineSession {
 protected:
     ScaleSession() { menu("Singl"); }
 

@@ -1,4 +1,4 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ double sy(double y)
     return 3000 - 264 * y;
 }
 
-class SimultaneousSession : public PupilSession {
+class SimultaneousSession : public support::EngineSession {
 protected:
     bool press() { return click("Vandrel", "Simultaneous"); }
     bool simultaneousShown() { return shown("Vandrel", "Simultaneous"); }

@@ -1,3 +1,5 @@
+#include "support/session.h"
+
 #include <engine/designs.h>
 #include <engine/vandrel.h>
 #include <forms/desktop.h>
@@ -15,14 +17,8 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 
 // The program as it starts: the main window loaded and shown, nothing else.
-class StartState : public ::testing::Test {
+class StartState : public support::EngineSession {
 protected:
-    StartState()
-    {
-        desktop.load("Vandrel");
-        desktop.form("Vandrel").show();
-    }
-
     Form &main() { return desktop.form("Vandrel"); }
     Control &ctl(const char *name, int index = -1)
     {
@@ -40,9 +36,6 @@ protected:
                 return int(i);
         return -1;
     }
-
-    Desktop desktop;
-    engine::Vandrel vandrel{desktop};
 };
 
 TEST_F(StartState, MainWindowAsDesigned)
@@ -82,7 +75,6 @@ TEST_F(StartState, MainWindowAsDesigned)
     EXPECT_EQ(qRgb(qRed(s.pixelAt(463 * 15, 22 * 15)), qGreen(s.pixelAt(463 * 15, 22 * 15)),
                    qBlue(s.pixelAt(463 * 15, 22 * 15))),
               kWhite);
-    EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
 }
 
 TEST_F(StartState, OnlyLabel1IsShownAndItDrawsNothing)
@@ -579,7 +571,6 @@ TEST_P(ScaleBoxChange, ClearsTheTransientLayerOnly)
     // The axis labels follow the scale only through the plotting commands.
     EXPECT_EQ(ctl("xmax").text(), QStringLiteral("10"));
     EXPECT_EQ(ctl("ymax").text(), QStringLiteral("10"));
-    EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
 }
 
 TEST_P(ScaleBoxChange, BeforeAnyGraphPaperEmptiesBothLayers)
@@ -629,7 +620,6 @@ TEST_P(ClosedSideWindow, KeepsTypedTextWhileHiddenAndComesBackAsDesignedAfterClo
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(again.control(box).text(), QString::fromLatin1(c.designed));
     EXPECT_TRUE(again.control(box).isVisible());
-    EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
 }
 
 const ReopenCase kReopened[] = {

@@ -1,11 +1,11 @@
-#include "pupilsession.h"
+#include "support/session.h"
 
 namespace {
 
 // RGB(255, 255, 128) XOR white.
 constexpr QRgb kMarkerOnWhite = qRgb(0, 0, 127);
 
-class TraceSession : public PupilSession {
+class TraceSession : public support::EngineSession {
 protected:
     // What a preset does: back to neutral, the function as numbers, the
     // graph paper.

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include "support/programsession.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,19 @@ using forms::Value;
 
 constexpr const char *kHelpBoxes[] = {"Maxmintext", "maxmintext2", "help1", "help2", "Help3"};
 
-class HelpSwitch : public ::testing::Test {
+class HelpSwitch : public support::ProgramSession {
 protected:
-    lessons::System system;
-    engine::Vandrel &v = system.vandrel;
+    engine::Vandrel &v = vandrel;
 
     QString itemCaption() { return v.form().menuItem(QStringLiteral("Helpoff")).caption(); }
-    void toggle() { ASSERT_TRUE(system.desktop.menu(QStringLiteral("Helpoff"))); }
-    void choose(const char *item) { ASSERT_TRUE(system.desktop.menu(QString::fromLatin1(item))); }
+    void toggle() { ASSERT_TRUE(desktop.menu(QStringLiteral("Helpoff"))); }
+    void choose(const char *item) { ASSERT_TRUE(desktop.menu(QString::fromLatin1(item))); }
     int boxesShown()
     {
         int shown = 0;
         for (const char *box : kHelpBoxes)
             shown += v.ctl(box).isVisible();
         return shown;
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(system.desktop.escapedErrors().isEmpty())
-            << system.desktop.escapedErrors().join(QLatin1Char('\n')).toStdString();
     }
 };
 

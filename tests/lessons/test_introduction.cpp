@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include "support/programsession.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,16 @@ QString blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-class Introduction : public ::testing::Test {
+class Introduction : public support::ProgramSession {
 protected:
-    void TearDown() override
-    {
-        EXPECT_TRUE(sys.desktop.escapedErrors().isEmpty())
-            << sys.desktop.escapedErrors().join('\n').toStdString();
-    }
-    QString text() { return sys.vandrel.ctl("Textbox", "Text1").text(); }
-
-    lessons::System sys;
+    QString text() { return vandrel.ctl("Textbox", "Text1").text(); }
 };
 
 TEST_F(Introduction, ShowsTheHeadingAndPurposeInTheTextbox)
 {
-    ASSERT_FALSE(sys.vandrel.showing("Textbox"));
-    ASSERT_TRUE(sys.desktop.menu("Intro"));
-    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    ASSERT_FALSE(vandrel.showing("Textbox"));
+    ASSERT_TRUE(desktop.menu("Intro"));
+    EXPECT_TRUE(vandrel.showing("Textbox"));
     const QString t = text();
     EXPECT_TRUE(t.startsWith(blanks(3) + "VANDRELING for GCSE" + blanks(59) + "This"));
     EXPECT_FALSE(t.contains('\n'));
@@ -56,7 +49,7 @@ TEST_F(Introduction, ShowsTheHeadingAndPurposeInTheTextbox)
 
 TEST_F(Introduction, ListsTheEightTopicsWithTheirRunsOfSpaces)
 {
-    ASSERT_TRUE(sys.desktop.menu("Intro"));
+    ASSERT_TRUE(desktop.menu("Intro"));
     // From the end of the purpose paragraph's last piece (one space) on.
     const QString list = blanks(1 + 36) + "1) how scales are constructed" + blanks(1 + 54) +
                          "2) plotting a point on a graph" + blanks(1 + 56) +
@@ -75,42 +68,42 @@ TEST_F(Introduction, ListsTheEightTopicsWithTheirRunsOfSpaces)
 
 TEST_F(Introduction, AgainRebuildsTheSameText)
 {
-    sys.desktop.menu("Intro");
+    desktop.menu("Intro");
     const QString first = text();
-    sys.desktop.menu("Intro");
+    desktop.menu("Intro");
     EXPECT_EQ(text(), first);
 
     // Hidden by the next lesson, back with the same text.
-    sys.desktop.menu("Axes");
-    EXPECT_FALSE(sys.vandrel.showing("Textbox"));
-    sys.desktop.menu("Intro");
-    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    desktop.menu("Axes");
+    EXPECT_FALSE(vandrel.showing("Textbox"));
+    desktop.menu("Intro");
+    EXPECT_TRUE(vandrel.showing("Textbox"));
     EXPECT_EQ(text(), first);
 
     // Closed by the pupil: the window comes back as designed, then filled.
-    sys.desktop.close("Textbox");
-    sys.desktop.menu("Intro");
-    EXPECT_TRUE(sys.vandrel.showing("Textbox"));
+    desktop.close("Textbox");
+    desktop.menu("Intro");
+    EXPECT_TRUE(vandrel.showing("Textbox"));
     EXPECT_EQ(text(), first);
 }
 
 TEST_F(Introduction, LeavesTheMainWindowAsItWas)
 {
-    sys.desktop.menu("Plotting");
-    sys.desktop.click("Databox", "Command1");
-    sys.vandrel.setCaption("Plotting Function y = 2x+1 ");
-    const QImage screen = sys.vandrel.surface().screen().copy();
-    const int step = sys.lessons.plotstep;
-    const QString message = sys.vandrel.ctl("plottext").text();
+    desktop.menu("Plotting");
+    desktop.click("Databox", "Command1");
+    vandrel.setCaption("Plotting Function y = 2x+1 ");
+    const QImage screen = vandrel.surface().screen().copy();
+    const int step = system.lessons.plotstep;
+    const QString message = vandrel.ctl("plottext").text();
 
-    ASSERT_TRUE(sys.desktop.menu("Intro"));
-    EXPECT_EQ(sys.vandrel.form().caption(), "Plotting Function y = 2x+1 ");
-    EXPECT_EQ(sys.vandrel.surface().screen(), screen);
-    EXPECT_EQ(sys.lessons.plotstep, step);
-    EXPECT_EQ(sys.vandrel.ctl("plottext").text(), message);
-    EXPECT_TRUE(sys.vandrel.showing("Databox"));
-    EXPECT_TRUE(sys.vandrel.showing("scalebuttons"));
-    EXPECT_TRUE(sys.vandrel.ctl("Shape1").isVisible());
+    ASSERT_TRUE(desktop.menu("Intro"));
+    EXPECT_EQ(vandrel.form().caption(), "Plotting Function y = 2x+1 ");
+    EXPECT_EQ(vandrel.surface().screen(), screen);
+    EXPECT_EQ(system.lessons.plotstep, step);
+    EXPECT_EQ(vandrel.ctl("plottext").text(), message);
+    EXPECT_TRUE(vandrel.showing("Databox"));
+    EXPECT_TRUE(vandrel.showing("scalebuttons"));
+    EXPECT_TRUE(vandrel.ctl("Shape1").isVisible());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // every window, with hostile texts typed into every box, and the invariants
 // that must hold after each action.
 
-#include <lessons/system.h>
+#include <app/system.h>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ double threadMs()
 void runPupil(unsigned seed, int count)
 {
     SCOPED_TRACE("replay with VANDREL_MONKEY_SEED=" + std::to_string(seed));
-    lessons::System system;
+    app::System system;
     Desktop &desktop = system.desktop;
     const std::vector<Action> actions = allActions(desktop);
     const QStringList texts = pupil::hostileTexts() << pupil::kLongText;

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include "support/programsession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,41 +21,36 @@ struct Frame {
     QString message;
 };
 
-class PointTable : public ::testing::Test {
+class PointTable : public support::ProgramSession {
 protected:
     void SetUp() override
     {
-        sys.desktop.setRefreshHook([this] {
+        desktop.setRefreshHook([this] {
             const Control &m = marker();
             frames.push_back({m.left(), m.top(), message().text()});
         });
-        ASSERT_TRUE(sys.desktop.menu("Plotting"));
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(sys.desktop.escapedErrors().isEmpty())
-            << sys.desktop.escapedErrors().join('\n').toStdString();
+        ASSERT_TRUE(desktop.menu("Plotting"));
     }
 
-    Control &marker() { return sys.vandrel.ctl("Shape1"); }
-    Control &message() { return sys.vandrel.ctl("plottext"); }
-    Control &hand() { return sys.vandrel.ctl("Databox", "Indicator"); }
-    Control &box(const QString &name) { return sys.vandrel.window("Databox").control(name); }
-    int plotstep() const { return sys.lessons.plotstep; }
+    Control &marker() { return vandrel.ctl("Shape1"); }
+    Control &message() { return vandrel.ctl("plottext"); }
+    Control &hand() { return vandrel.ctl("Databox", "Indicator"); }
+    Control &box(const QString &name) { return vandrel.window("Databox").control(name); }
+    int plotstep() const { return system.lessons.plotstep; }
 
     bool plot()
     {
         frames.clear();
-        return sys.desktop.click("Databox", "Command1");
+        return desktop.click("Databox", "Command1");
     }
-    void type(const char *name, const char *text) { ASSERT_TRUE(sys.desktop.type("Databox", name, text)); }
+    void type(const char *name, const char *text) { ASSERT_TRUE(desktop.type("Databox", name, text)); }
     void scale(const char *xmax, const char *ymax)
     {
-        ASSERT_TRUE(sys.desktop.type("scalebuttons", "Textx", xmax));
-        ASSERT_TRUE(sys.desktop.type("scalebuttons", "Texty", ymax));
+        ASSERT_TRUE(desktop.type("scalebuttons", "Textx", xmax));
+        ASSERT_TRUE(desktop.type("scalebuttons", "Texty", ymax));
     }
 
-    const QImage &screen() { return sys.vandrel.surface().screen(); }
+    const QImage &screen() { return vandrel.surface().screen(); }
     int countColour(QRgb colour, QRect area = {})
     {
         const QImage &img = screen();
@@ -85,7 +80,6 @@ protected:
         return false;
     }
 
-    lessons::System sys;
     std::vector<Frame> frames;
 };
 
@@ -103,7 +97,7 @@ void expectJourney(const std::vector<Frame> &frames, bool alongX, int fixed, int
 
 TEST_F(PointTable, SetUpOpensTheTableOnAHundredScale)
 {
-    auto &v = sys.vandrel;
+    auto &v = system.vandrel;
     EXPECT_TRUE(v.showing("Databox"));
     EXPECT_TRUE(v.showing("scalebuttons"));
     EXPECT_FALSE(v.showing("Linear"));
@@ -159,7 +153,7 @@ TEST_F(PointTable, TwentyClicksPlotTheDesignedTable)
         EXPECT_EQ(hand().left(), 1920);
         EXPECT_EQ(hand().top(), top);
         expectJourney(frames, false, int(markerx), 2950, markery);
-        EXPECT_EQ(sys.lessons.markery, markery);
+        EXPECT_EQ(system.lessons.markery, markery);
         EXPECT_EQ(marker().left(), 3180);
         EXPECT_EQ(marker().top(), 2940);
         EXPECT_EQ(message().text(), QString("Then up or down to   %1  (y value)").arg(10 * k));
@@ -186,8 +180,8 @@ TEST_F(PointTable, EachPlotRedrawsTheTickMarks)
 {
     // Cleared off the screen (with persistence off) by a typed scale.
     scale("10", "100");
-    sys.vandrel.surface().setPersistence(false);
-    sys.vandrel.surface().clear();
+    vandrel.surface().setPersistence(false);
+    vandrel.surface().clear();
     const QImage before = screen().copy();
     ASSERT_TRUE(plot());
     // 22 y marks along the column at 3190 twips, whatever was there.
@@ -199,7 +193,7 @@ TEST_F(PointTable, EachPlotRedrawsTheTickMarks)
         in = blue;
     }
     EXPECT_EQ(runs, 22);
-    EXPECT_EQ(sys.vandrel.yval.toNumber(), 5880 + 264) << "the main window's counters untouched";
+    EXPECT_EQ(vandrel.yval.toNumber(), 5880 + 264) << "the main window's counters untouched";
 }
 
 TEST_F(PointTable, ZeroValuesMoveToASinglePosition)
@@ -208,7 +202,7 @@ TEST_F(PointTable, ZeroValuesMoveToASinglePosition)
     type("y1", "0");
     ASSERT_TRUE(plot());
     expectJourney(frames, true, 2940, 3180, 3180);
-    EXPECT_EQ(sys.lessons.markerx, 3190);
+    EXPECT_EQ(system.lessons.markerx, 3190);
     ASSERT_TRUE(plot());
     expectJourney(frames, false, 3190, 2950, 2950);
 }
@@ -236,7 +230,7 @@ TEST_F(PointTable, PointAboveTheWindowIsPlottedOffscreen)
     type("y1", "120");
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
-    EXPECT_EQ(sys.lessons.markery, -218);
+    EXPECT_EQ(system.lessons.markery, -218);
     ASSERT_FALSE(frames.empty());
     // Every position on the window is shown; beyond it the marker is unseen.
     EXPECT_EQ(frames.front().top, 2950);
@@ -319,7 +313,7 @@ TEST_F(PointTable, CrossTooLowForSixteenBitsIsRefusedAfterTheJourney)
     const int markery = int(std::lround(2950 + 11.27 * 2640));
     EXPECT_LE(markery, 32767);
     EXPECT_GT(markery + 97, 32767);
-    EXPECT_EQ(sys.lessons.markery, markery);
+    EXPECT_EQ(system.lessons.markery, markery);
     // It travelled all the way down, saw the y message, then went to rest.
     EXPECT_EQ(frames.back().top, markery);
     EXPECT_EQ(frames.front().message, kOffscreen);
@@ -336,13 +330,13 @@ TEST_F(PointTable, FailedComputationsKeepTheLastMarkerValues)
     type("x2", "1e6");
     type("y2", "2000");
     ASSERT_TRUE(plot());
-    EXPECT_EQ(sys.lessons.markerx, 3190 + 264);
-    EXPECT_EQ(sys.lessons.markery, 2950 - 264);
+    EXPECT_EQ(system.lessons.markerx, 3190 + 264);
+    EXPECT_EQ(system.lessons.markery, 2950 - 264);
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
     EXPECT_EQ(message().text(), kError);
-    EXPECT_EQ(sys.lessons.markery, 2950 - 264);
+    EXPECT_EQ(system.lessons.markery, 2950 - 264);
 }
 
 TEST_F(PointTable, HalfValuesRoundToEven)
@@ -352,11 +346,11 @@ TEST_F(PointTable, HalfValuesRoundToEven)
     type("y1", "-0.5");
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
-    EXPECT_EQ(sys.lessons.markery, 2950);
+    EXPECT_EQ(system.lessons.markery, 2950);
     type("y2", "-1.5");
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
-    EXPECT_EQ(sys.lessons.markery, 2952);
+    EXPECT_EQ(system.lessons.markery, 2952);
 }
 
 TEST_F(PointTable, ClearWipesTheCrossesAndStartsAgain)
@@ -366,7 +360,7 @@ TEST_F(PointTable, ClearWipesTheCrossesAndStartsAgain)
     ASSERT_TRUE(plot());
     ASSERT_GT(countColour(kCrossRed), 0);
     const QString said = message().text();
-    ASSERT_TRUE(sys.desktop.click("Databox", "clear"));
+    ASSERT_TRUE(desktop.click("Databox", "clear"));
     EXPECT_EQ(countColour(kCrossRed), 0);
     EXPECT_EQ(plotstep(), 0);
     EXPECT_FALSE(hand().isVisible());
@@ -383,11 +377,11 @@ TEST_F(PointTable, LeavingMidPassResumesAtTheNextHalf)
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
     ASSERT_TRUE(plot());
-    ASSERT_TRUE(sys.desktop.menu("Axes"));
+    ASSERT_TRUE(desktop.menu("Axes"));
     EXPECT_FALSE(marker().isVisible());
-    EXPECT_FALSE(sys.vandrel.showing("Databox"));
+    EXPECT_FALSE(vandrel.showing("Databox"));
     EXPECT_EQ(plotstep(), 3);
-    ASSERT_TRUE(sys.desktop.menu("Plotting"));
+    ASSERT_TRUE(desktop.menu("Plotting"));
     EXPECT_TRUE(marker().isVisible());
     EXPECT_EQ(marker().left(), 3180 + 528);
     EXPECT_EQ(marker().top(), 2940);
@@ -401,13 +395,13 @@ TEST_F(PointTable, LeavingMidPassResumesAtTheNextHalf)
 
 TEST_F(PointTable, MessageLineHidesOnAClickAndReturnsWithTheNextPlot)
 {
-    ASSERT_TRUE(sys.desktop.click("Vandrel", "plottext"));
+    ASSERT_TRUE(desktop.click("Vandrel", "plottext"));
     EXPECT_FALSE(message().isVisible());
     ASSERT_TRUE(plot());
     EXPECT_TRUE(message().isVisible());
     EXPECT_EQ(message().text(), "We go along to   1 (x value)");
-    ASSERT_TRUE(sys.desktop.click("Vandrel", "plottext"));
-    ASSERT_TRUE(sys.desktop.menu("Plotting"));
+    ASSERT_TRUE(desktop.click("Vandrel", "plottext"));
+    ASSERT_TRUE(desktop.menu("Plotting"));
     EXPECT_TRUE(message().isVisible());
 }
 
@@ -416,8 +410,8 @@ TEST_F(PointTable, TypedValuesGoIntoTheMessagesAsTyped)
     type("x1", " 2.50 ");
     ASSERT_TRUE(plot());
     EXPECT_EQ(message().text(), "We go along to    2.50  (x value)");
-    EXPECT_EQ(sys.lessons.markerx, 3190 + 2.5 * 264);
-    EXPECT_EQ(sys.lessons.xbox, "x1");
+    EXPECT_EQ(system.lessons.markerx, 3190 + 2.5 * 264);
+    EXPECT_EQ(system.lessons.xbox, "x1");
 }
 
 TEST_F(PointTable, FarMovesStayShortOffTheWindow)
@@ -431,8 +425,8 @@ TEST_F(PointTable, FarMovesStayShortOffTheWindow)
     EXPECT_EQ(message().text(), "We go along to   112 (x value)");
     size_t onWindow = 0;
     for (const Frame &f : frames)
-        onWindow += f.left < sys.vandrel.form().width();
-    EXPECT_EQ(onWindow, size_t(sys.vandrel.form().width() - 3180));
+        onWindow += f.left < vandrel.form().width();
+    EXPECT_EQ(onWindow, size_t(vandrel.form().width() - 3180));
     EXPECT_LT(frames.size() - onWindow, 200u);
 }
 

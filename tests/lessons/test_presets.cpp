@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include "support/programsession.h"
 
 #include <gtest/gtest.h>
 
@@ -185,15 +185,13 @@ void PrintTo(const TrigCase &c, std::ostream *os)
     *os << c.item;
 }
 
-class PresetTest {
+class PresetTest : public support::ProgramSession {
 protected:
-    lessons::System system;
-    engine::Vandrel &v = system.vandrel;
+    engine::Vandrel &v = vandrel;
 
     forms::Control &ctl(const char *name) { return v.ctl(name); }
-    QString caption() { return v.form().caption(); }
 
-    void choose(const char *item) { ASSERT_TRUE(system.desktop.menu(QString::fromLatin1(item))) << item; }
+    void choose(const char *item) { ASSERT_TRUE(desktop.menu(QString::fromLatin1(item))) << item; }
 
     void expectPlotReady()
     {
@@ -240,12 +238,6 @@ protected:
         choose("Helpoff");
         ASSERT_EQ(v.helpflag, Value(0.0));
     }
-
-    void expectNoEscapedErrors()
-    {
-        EXPECT_TRUE(system.desktop.escapedErrors().isEmpty())
-            << system.desktop.escapedErrors().join(QLatin1Char('\n')).toStdString();
-    }
 };
 
 template <class Case> std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, bool>> &info)
@@ -253,7 +245,8 @@ template <class Case> std::string caseName(const ::testing::TestParamInfo<std::t
     return std::string(std::get<0>(info.param).item) + (std::get<1>(info.param) ? "_HelpOn" : "_HelpOff");
 }
 
-class LinearPresetWalk : public PresetTest, public ::testing::TestWithParam<std::tuple<LinearCase, bool>> {};
+class LinearPresetWalk : public PresetTest,
+                         public ::testing::WithParamInterface<std::tuple<LinearCase, bool>> {};
 
 TEST_P(LinearPresetWalk, SetsLineCaptionBoxAndPlotControls)
 {
@@ -277,7 +270,6 @@ TEST_P(LinearPresetWalk, SetsLineCaptionBoxAndPlotControls)
     // The trace serves the line.
     EXPECT_TRUE(ctl("HScroll1").isVisible());
     EXPECT_EQ(ctl("x").text(), QStringLiteral("x"));
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, LinearPresetWalk,
@@ -285,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, LinearPresetWalk,
                          caseName<LinearCase>);
 
 class QuadraticPresetWalk : public PresetTest,
-                            public ::testing::TestWithParam<std::tuple<QuadraticCase, bool>> {};
+                            public ::testing::WithParamInterface<std::tuple<QuadraticCase, bool>> {};
 
 TEST_P(QuadraticPresetWalk, SetsCurveCaptionBoxAndPlotControls)
 {
@@ -307,14 +299,13 @@ TEST_P(QuadraticPresetWalk, SetsCurveCaptionBoxAndPlotControls)
     expectHelpBoxes(helpOn ? c.box.name : nullptr);
     expectPlotReady();
     EXPECT_TRUE(ctl("HScroll1").isVisible());
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, QuadraticPresetWalk,
                          ::testing::Combine(::testing::ValuesIn(kQuadraticCases), ::testing::Bool()),
                          caseName<QuadraticCase>);
 
-class TrigPresetWalk : public PresetTest, public ::testing::TestWithParam<std::tuple<TrigCase, bool>> {};
+class TrigPresetWalk : public PresetTest, public ::testing::WithParamInterface<std::tuple<TrigCase, bool>> {};
 
 TEST_P(TrigPresetWalk, SetsKindScaleDegreeLabelsAndHidesTrace)
 {
@@ -349,7 +340,6 @@ TEST_P(TrigPresetWalk, SetsKindScaleDegreeLabelsAndHidesTrace)
 
     expectHelpBoxes(nullptr);
     expectPlotReady();
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, TrigPresetWalk,
@@ -369,7 +359,7 @@ void PrintTo(const Help2Case &c, std::ostream *os)
     *os << c.name;
 }
 
-class Help2CarriesOver : public PresetTest, public ::testing::TestWithParam<Help2Case> {};
+class Help2CarriesOver : public PresetTest, public ::testing::WithParamInterface<Help2Case> {};
 
 TEST_P(Help2CarriesOver, KeepsLastWidthAndClearupHeight)
 {
@@ -377,7 +367,6 @@ TEST_P(Help2CarriesOver, KeepsLastWidthAndClearupHeight)
         choose(item);
     expectPlace({"help2", 3480, 3480, GetParam().width, GetParam().height});
     EXPECT_TRUE(ctl("help2").isVisible());
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -425,7 +414,7 @@ const LeftEdgeCase kLeftEdgeCases[] = {
 };
 // clang-format on
 
-class LeftEdgeCarriesOver : public PresetTest, public ::testing::TestWithParam<LeftEdgeCase> {};
+class LeftEdgeCarriesOver : public PresetTest, public ::testing::WithParamInterface<LeftEdgeCase> {};
 
 TEST_P(LeftEdgeCarriesOver, PresetsKeepTheLeftEdge)
 {
@@ -434,7 +423,7 @@ TEST_P(LeftEdgeCarriesOver, PresetsKeepTheLeftEdge)
         if (step.menu)
             choose(step.name);
         else
-            ASSERT_TRUE(system.desktop.click("Vandrel", step.name)) << step.name;
+            ASSERT_TRUE(desktop.click("Vandrel", step.name)) << step.name;
     }
     for (const char *item : c.presets) {
         choose(item);
@@ -442,13 +431,12 @@ TEST_P(LeftEdgeCarriesOver, PresetsKeepTheLeftEdge)
         EXPECT_EQ(ctl(c.box).top(), c.top) << item;
         EXPECT_TRUE(ctl(c.box).isVisible()) << item;
     }
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, LeftEdgeCarriesOver, ::testing::ValuesIn(kLeftEdgeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-class PresetScreens : public PresetTest, public ::testing::Test {};
+class PresetScreens : public PresetTest {};
 
 // clearup sizes Maxmintext for a parabola, but the line sets its own height.
 TEST_F(PresetScreens, LinearAfterQuadraticKeepsQuadflagAndItsOwnHeight)
@@ -460,7 +448,6 @@ TEST_F(PresetScreens, LinearAfterQuadraticKeepsQuadflagAndItsOwnHeight)
     EXPECT_EQ(v.asmult, Value(0.0));
     EXPECT_EQ(ctl("Maxmintext").height(), 1575);
     EXPECT_EQ(ctl("Maxmintext").top(), 3480);
-    expectNoEscapedErrors();
 }
 
 TEST_F(PresetScreens, LinearAfterTrigKeepsDegreeLabelsUntilPlot)
@@ -478,12 +465,11 @@ TEST_F(PresetScreens, LinearAfterTrigKeepsDegreeLabelsUntilPlot)
     for (const char *name : {"Picture1", "Picture2", "Text3", "Text4"})
         EXPECT_FALSE(ctl(name).isVisible()) << name;
 
-    ASSERT_TRUE(system.desktop.click("Vandrel", "Plotfunction"));
+    ASSERT_TRUE(desktop.click("Vandrel", "Plotfunction"));
     EXPECT_EQ(ctl("xmax").text(), QStringLiteral("10"));
     EXPECT_EQ(ctl("xmin").text(), QStringLiteral("-10"));
     EXPECT_EQ(ctl("ymax").text(), QStringLiteral("10"));
     EXPECT_EQ(ctl("ymin").text(), QStringLiteral("-10"));
-    expectNoEscapedErrors();
 }
 
 // Neither a preset nor clearup hides what the tutorials leave shown, and the
@@ -492,10 +478,10 @@ TEST_F(PresetScreens, TutorialArrowsAndMinimumStayOnPresetScreens)
 {
     choose("Maxmin");
     for (const char *name : {"Pointer4", "Pointer5"})
-        ASSERT_TRUE(system.desktop.click("Vandrel", name)) << name;
+        ASSERT_TRUE(desktop.click("Vandrel", name)) << name;
     choose("Axes");
     for (const char *name : {"Pointer1", "Pointer2"})
-        ASSERT_TRUE(system.desktop.click("Vandrel", name)) << name;
+        ASSERT_TRUE(desktop.click("Vandrel", name)) << name;
     ctl("yneg").show(); // Axes hides it; Maximum / Minimum showed it
     for (const char *item : {"a2c1", "as1"}) {
         choose(item);
@@ -504,17 +490,16 @@ TEST_F(PresetScreens, TutorialArrowsAndMinimumStayOnPresetScreens)
         EXPECT_FALSE(ctl("xneg").isVisible()) << item;
     }
 
-    ASSERT_TRUE(system.desktop.click("Vandrel", "xplus"));
+    ASSERT_TRUE(desktop.click("Vandrel", "xplus"));
     EXPECT_EQ(ctl("Help3").left(), 3360);
     EXPECT_EQ(ctl("Help3").top(), 2400);
     EXPECT_TRUE(ctl("Help3").isVisible());
     EXPECT_EQ(ctl("Help3").text(), QStringLiteral("This shows x increasing to the right"));
     ASSERT_TRUE(ctl("Pointer3").isVisible());
-    ASSERT_TRUE(system.desktop.click("Vandrel", "Pointer3"));
+    ASSERT_TRUE(desktop.click("Vandrel", "Pointer3"));
     EXPECT_TRUE(ctl("Help3").text().startsWith(QStringLiteral("This is called the origin where ")));
     EXPECT_TRUE(ctl("Nexttutorial").isVisible());
     EXPECT_EQ(caption(), QStringLiteral("Plotting Function y = x^2"));
-    expectNoEscapedErrors();
 }
 
 TEST_F(PresetScreens, SineAfterModulationHidesTheNControls)
@@ -525,7 +510,6 @@ TEST_F(PresetScreens, SineAfterModulationHidesTheNControls)
     for (const char *name : {"Picture1", "Picture2", "Text3", "Text4"})
         EXPECT_FALSE(ctl(name).isVisible()) << name;
     EXPECT_EQ(caption(), QStringLiteral("Plotting Function y = sin(x)"));
-    expectNoEscapedErrors();
 }
 
 // Screen point of a function value under a scale (x max, y max), in twips.
@@ -574,14 +558,14 @@ void PrintTo(const PlotCase &c, std::ostream *os)
     *os << c.item;
 }
 
-class PlotAfterPreset : public PresetTest, public ::testing::TestWithParam<PlotCase> {};
+class PlotAfterPreset : public PresetTest, public ::testing::WithParamInterface<PlotCase> {};
 
 TEST_P(PlotAfterPreset, DrawsThePresetsFunction)
 {
     const PlotCase &c = GetParam();
     choose(c.item);
     const QString presetCaption = caption();
-    ASSERT_TRUE(system.desktop.click("Vandrel", "Plotfunction"));
+    ASSERT_TRUE(desktop.click("Vandrel", "Plotfunction"));
     const forms::Surface &s = v.surface();
     for (double x : c.xs) {
         const double sx = c.scale.screenX(x), sy = c.scale.screenY(c.f(x));
@@ -592,7 +576,6 @@ TEST_P(PlotAfterPreset, DrawsThePresetsFunction)
     }
     EXPECT_EQ(caption(), presetCaption);
     EXPECT_FALSE(ctl("Plotfunction").isEnabled());
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(OneRowOfEachFamily, PlotAfterPreset, ::testing::ValuesIn(kPlotCases),
@@ -601,14 +584,13 @@ INSTANTIATE_TEST_SUITE_P(OneRowOfEachFamily, PlotAfterPreset, ::testing::ValuesI
 TEST_F(PresetScreens, PresetAfterPlotWipesCurveAndEnablesPlot)
 {
     choose("a2c1");
-    ASSERT_TRUE(system.desktop.click("Vandrel", "Plotfunction"));
+    ASSERT_TRUE(desktop.click("Vandrel", "Plotfunction"));
     const Scale scale{10, 10};
     ASSERT_TRUE(curveNear(v.surface(), scale.screenX(2), scale.screenY(5)));
     choose("as1");
     EXPECT_FALSE(curveNear(v.surface(), scale.screenX(2), scale.screenY(5)));
     EXPECT_TRUE(ctl("Plotfunction").isVisible());
     EXPECT_TRUE(ctl("Plotfunction").isEnabled());
-    expectNoEscapedErrors();
 }
 
 // A preset chosen while an entry window shows hides it and plots its own
@@ -652,7 +634,7 @@ void PrintTo(const EntryCase &c, std::ostream *os)
     *os << c.window << " then " << c.preset;
 }
 
-class PresetOverEntryWindow : public PresetTest, public ::testing::TestWithParam<EntryCase> {};
+class PresetOverEntryWindow : public PresetTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(PresetOverEntryWindow, HidesItAndPlotsThePresetsOwnFunction)
 {
@@ -660,12 +642,12 @@ TEST_P(PresetOverEntryWindow, HidesItAndPlotsThePresetsOwnFunction)
     choose(c.entryItem);
     ASSERT_TRUE(v.showing(c.window));
     for (const auto &[box, text] : c.typed)
-        ASSERT_TRUE(system.desktop.type(c.window, box, text)) << box;
+        ASSERT_TRUE(desktop.type(c.window, box, text)) << box;
 
     choose(c.preset);
     EXPECT_FALSE(v.showing(c.window));
     const QString presetCaption = caption();
-    ASSERT_TRUE(system.desktop.click("Vandrel", "Plotfunction"));
+    ASSERT_TRUE(desktop.click("Vandrel", "Plotfunction"));
     EXPECT_EQ(caption(), presetCaption);
 
     const forms::Surface &s = v.surface();
@@ -680,7 +662,6 @@ TEST_P(PresetOverEntryWindow, HidesItAndPlotsThePresetsOwnFunction)
     // The entry window's boxes keep what was typed for the next time.
     for (const auto &[box, text] : c.typed)
         EXPECT_EQ(v.ctl(c.window, box).text(), QString::fromLatin1(text)) << box;
-    expectNoEscapedErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, PresetOverEntryWindow, ::testing::ValuesIn(kEntryCases),

@@ -1,4 +1,4 @@
-#include <lessons/system.h>
+#include "support/programsession.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,12 @@ namespace {
 
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 
-class Tutorials : public ::testing::Test {
+class Tutorials : public support::ProgramSession {
 protected:
-    void TearDown() override
-    {
-        EXPECT_TRUE(sys.desktop.escapedErrors().isEmpty())
-            << sys.desktop.escapedErrors().join('\n').toStdString();
-    }
-
-    Control &c(const char *name) { return sys.vandrel.ctl(name); }
+    Control &c(const char *name) { return vandrel.ctl(name); }
     bool shown(const char *name) { return c(name).isVisible(); }
-    bool click(const char *name) { return sys.desktop.click("Vandrel", name); }
-    bool windowShown(const char *name) { return sys.vandrel.showing(name); }
-    void helpOff() { sys.vandrel.helpflag = 0; }
-
-    lessons::System sys;
+    bool click(const char *name) { return desktop.click("Vandrel", name); }
+    void helpOff() { vandrel.helpflag = 0; }
 };
 
 // Whether a control or window ends shown, hidden, or as it was before.
@@ -75,11 +66,11 @@ TEST_P(SetUpState, MatchesTheTable)
     const SetUpCase &tc = GetParam();
     for (const Row &row : kSetUpTable) {
         if (row.window)
-            sys.vandrel.window(row.name).setVisible(tc.before);
+            vandrel.window(row.name).setVisible(tc.before);
         else
             c(row.name).setVisible(tc.before);
     }
-    ASSERT_TRUE(sys.desktop.menu(tc.menu));
+    ASSERT_TRUE(desktop.menu(tc.menu));
 
     const QString menu = QString::fromLatin1(tc.menu);
     for (const Row &row : kSetUpTable) {
@@ -106,23 +97,23 @@ INSTANTIATE_TEST_SUITE_P(EachTutorial, SetUpState,
 
 TEST_F(Tutorials, SetUpsLeaveCaptionScaleAndFunctionModelNeutral)
 {
-    sys.vandrel.setCaption("Plotting Function y = 2x+1 ");
-    sys.vandrel.amult = 2;
-    sys.vandrel.ctl("scalebuttons", "Textx").setText("100");
+    vandrel.setCaption("Plotting Function y = 2x+1 ");
+    vandrel.amult = 2;
+    vandrel.ctl("scalebuttons", "Textx").setText("100");
     for (const char *menu : {"Axes", "Maxmin", "Divisions"}) {
-        ASSERT_TRUE(sys.desktop.menu(menu));
-        EXPECT_EQ(sys.vandrel.form().caption(), "Plotting Function y = 2x+1 ") << menu;
-        EXPECT_EQ(sys.vandrel.ctl("scalebuttons", "Textx").text(), "10") << menu;
-        EXPECT_EQ(sys.vandrel.amult.toNumber(), 0) << menu;
+        ASSERT_TRUE(desktop.menu(menu));
+        EXPECT_EQ(vandrel.form().caption(), "Plotting Function y = 2x+1 ") << menu;
+        EXPECT_EQ(vandrel.ctl("scalebuttons", "Textx").text(), "10") << menu;
+        EXPECT_EQ(vandrel.amult.toNumber(), 0) << menu;
     }
 }
 
 TEST_F(Tutorials, AxesSetsQuadflagAndThePlaceOfMaxmintext2)
 {
-    sys.vandrel.quadflag = 1;
+    vandrel.quadflag = 1;
     c("maxmintext2").setLeft(3480);
-    sys.desktop.menu("Axes");
-    EXPECT_EQ(sys.vandrel.quadflag.toNumber(), 2);
+    desktop.menu("Axes");
+    EXPECT_EQ(vandrel.quadflag.toNumber(), 2);
     EXPECT_EQ(c("maxmintext2").left(), 120);
     // quadflag 2 is not 1: the tutorial geometry of the help boxes.
     EXPECT_EQ(c("Help3").top(), 3600);
@@ -132,7 +123,7 @@ TEST_F(Tutorials, AxesSetsQuadflagAndThePlaceOfMaxmintext2)
 
 TEST_F(Tutorials, DivisionsShowsTheScaleWindowText)
 {
-    ASSERT_TRUE(sys.desktop.menu("Divisions"));
+    ASSERT_TRUE(desktop.menu("Divisions"));
     const Control &box = c("maxmintext2");
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.left(), 3480);
@@ -144,14 +135,14 @@ TEST_F(Tutorials, DivisionsShowsTheScaleWindowText)
     EXPECT_TRUE(box.text().contains("different maximum"));
 
     // The left edge stays for the screens that follow.
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Maxmin");
     EXPECT_EQ(c("maxmintext2").left(), 3480);
 }
 
 TEST_F(Tutorials, DivisionsWithHelpOffPlacesAndFillsButHidesTheBox)
 {
     helpOff();
-    sys.desktop.menu("Divisions");
+    desktop.menu("Divisions");
     EXPECT_FALSE(shown("maxmintext2"));
     EXPECT_EQ(c("maxmintext2").left(), 3480);
     EXPECT_TRUE(c("maxmintext2").text().startsWith("Use the buttons in the scale settings window"));
@@ -159,14 +150,14 @@ TEST_F(Tutorials, DivisionsWithHelpOffPlacesAndFillsButHidesTheBox)
 
 TEST_F(Tutorials, DivisionsKeepsTheAxisLabelTextsItFinds)
 {
-    ASSERT_TRUE(sys.desktop.menu("NEW"));
-    ASSERT_TRUE(sys.desktop.menu("Divisions"));
+    ASSERT_TRUE(desktop.menu("NEW"));
+    ASSERT_TRUE(desktop.menu("Divisions"));
     EXPECT_EQ(c("xmax").text(), "360");
     EXPECT_EQ(c("xmin").text(), "-360");
     EXPECT_EQ(c("ymin").text(), "-1");
     EXPECT_EQ(c("ymax").text(), "10");
-    EXPECT_EQ(sys.vandrel.ctl("scalebuttons", "Textx").text(), "10");
-    EXPECT_EQ(sys.vandrel.ctl("scalebuttons", "Texty").text(), "10");
+    EXPECT_EQ(vandrel.ctl("scalebuttons", "Textx").text(), "10");
+    EXPECT_EQ(vandrel.ctl("scalebuttons", "Texty").text(), "10");
     EXPECT_EQ(c("x").text(), "x");
 }
 
@@ -198,8 +189,8 @@ bool blueNear(const QImage &image, double xTwips, double yTwips)
 
 TEST_F(Tutorials, DivisionsDrawsTheTickMarksOnThePersistentLayer)
 {
-    ASSERT_TRUE(sys.desktop.menu("Divisions"));
-    const forms::Surface &s = sys.vandrel.surface();
+    ASSERT_TRUE(desktop.menu("Divisions"));
+    const forms::Surface &s = vandrel.surface();
     EXPECT_FALSE(s.persistence());
     const QImage &layer = s.persistentLayer();
 
@@ -216,11 +207,11 @@ TEST_F(Tutorials, DivisionsDrawsTheTickMarksOnThePersistentLayer)
     EXPECT_FALSE(blueNear(layer, 600, 1000));
 
     // The loops counted with the main window's counters.
-    EXPECT_EQ(sys.vandrel.yval.toNumber(), 5880 + 264);
-    EXPECT_EQ(sys.vandrel.tickpos.toNumber(), 100 + 22 * 264);
+    EXPECT_EQ(vandrel.yval.toNumber(), 5880 + 264);
+    EXPECT_EQ(vandrel.tickpos.toNumber(), 100 + 22 * 264);
 
     // A scale button clears with persistence off: the marks stay.
-    ASSERT_TRUE(sys.desktop.click("scalebuttons", "yscaleup"));
+    ASSERT_TRUE(desktop.click("scalebuttons", "yscaleup"));
     EXPECT_EQ(blueRuns(s.screen(), false, 3190 / 15), 22);
     EXPECT_EQ(blueRuns(s.screen(), true, 3050 / 15), 21);
 }
@@ -228,8 +219,8 @@ TEST_F(Tutorials, DivisionsDrawsTheTickMarksOnThePersistentLayer)
 TEST_F(Tutorials, AxesAndMaxminDrawNothing)
 {
     for (const char *menu : {"Axes", "Maxmin"}) {
-        sys.desktop.menu(menu);
-        const QImage &screen = sys.vandrel.surface().screen();
+        desktop.menu(menu);
+        const QImage &screen = vandrel.surface().screen();
         EXPECT_EQ(blueRuns(screen, false, 3190 / 15), 0) << menu;
         EXPECT_EQ(blueRuns(screen, true, 3050 / 15), 0) << menu;
     }
@@ -239,7 +230,7 @@ TEST_F(Tutorials, AxesAndMaxminDrawNothing)
 
 TEST_F(Tutorials, AxesYFirstRevealsEachArrowAndEndsAtTheOrigin)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     EXPECT_FALSE(click("yplus"));
     EXPECT_FALSE(click("Pointer3"));
 
@@ -306,7 +297,7 @@ TEST_F(Tutorials, AxesYFirstRevealsEachArrowAndEndsAtTheOrigin)
 
 TEST_F(Tutorials, AxesXFirstNeedsASecondClickOfXplus)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer2");
     ASSERT_TRUE(click("xplus"));
     EXPECT_FALSE(shown("Pointer3"));
@@ -320,10 +311,10 @@ TEST_F(Tutorials, AxesXFirstNeedsASecondClickOfXplus)
 
 TEST_F(Tutorials, AxesAgainShowsBothArrowsAndXplusRevealsTheOriginAtOnce)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer1");
     click("Pointer2");
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     EXPECT_TRUE(shown("xplus"));
     EXPECT_TRUE(shown("yplus"));
     EXPECT_FALSE(shown("Pointer3"));
@@ -333,10 +324,10 @@ TEST_F(Tutorials, AxesAgainShowsBothArrowsAndXplusRevealsTheOriginAtOnce)
 
 TEST_F(Tutorials, ArrowsStayClickableOnTheDivisionsScreen)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer1");
     click("Pointer2");
-    sys.desktop.menu("Divisions");
+    desktop.menu("Divisions");
     ASSERT_TRUE(click("xplus"));
     EXPECT_EQ(c("Help3").left(), 3360);
     EXPECT_EQ(c("Help3").top(), 2400);
@@ -358,7 +349,7 @@ class RepeatedStep : public Tutorials, public ::testing::WithParamInterface<Repe
 TEST_P(RepeatedStep, LeavesTheSameText)
 {
     const RepeatCase &tc = GetParam();
-    sys.desktop.menu(tc.menu);
+    desktop.menu(tc.menu);
     for (const char *name : tc.clicks)
         ASSERT_TRUE(click(name)) << name;
     const QString once = c(tc.box).text();
@@ -393,7 +384,7 @@ TEST_P(StepWithHelpOff, ShowsOnlyTheBoxesThatIgnoreHelp)
 {
     const HelpCase &tc = GetParam();
     helpOff();
-    sys.desktop.menu(tc.menu);
+    desktop.menu(tc.menu);
     for (const char *name : tc.clicks)
         ASSERT_TRUE(click(name)) << name;
     EXPECT_EQ(shown(tc.box), tc.shownWithHelpOff);
@@ -417,12 +408,12 @@ INSTANTIATE_TEST_SUITE_P(EachStep, StepWithHelpOff,
 TEST_F(Tutorials, HelpOffStillRevealsTheNextPictures)
 {
     helpOff();
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer1");
     EXPECT_TRUE(shown("yplus"));
     EXPECT_TRUE(shown("y"));
     EXPECT_TRUE(c("help1").text().startsWith("This is called "));
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Maxmin");
     click("Pointer4");
     EXPECT_TRUE(shown("Pointer5"));
     EXPECT_TRUE(c("Maxmintext").text().startsWith("This is the largest value of x"));
@@ -430,13 +421,13 @@ TEST_F(Tutorials, HelpOffStillRevealsTheNextPictures)
 
 TEST_F(Tutorials, HelpSwitchedOffBeforeTheOriginStepLeavesItsTextUnseen)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer1");
     click("Pointer2");
     click("xplus");
     ASSERT_TRUE(shown("Help3"));
-    ASSERT_TRUE(sys.desktop.menu("Helpoff"));
-    ASSERT_TRUE(sys.vandrel.helpflag.equals(0));
+    ASSERT_TRUE(desktop.menu("Helpoff"));
+    ASSERT_TRUE(vandrel.helpflag.equals(0));
     EXPECT_FALSE(shown("Help3"));
     EXPECT_FALSE(shown("help1"));
     EXPECT_FALSE(shown("help2"));
@@ -449,7 +440,7 @@ TEST_F(Tutorials, HelpSwitchedOffBeforeTheOriginStepLeavesItsTextUnseen)
 
 TEST_F(Tutorials, MaxminStepsExplainBothMaximaAndShowTheMinima)
 {
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Maxmin");
     EXPECT_FALSE(click("Pointer5"));
     ASSERT_TRUE(click("Pointer4"));
     EXPECT_TRUE(shown("Pointer5"));
@@ -483,8 +474,8 @@ TEST_F(Tutorials, MaxminStepsExplainBothMaximaAndShowTheMinima)
 
 TEST_F(Tutorials, MaxminAfterAQuadraticLessonUsesTheTallerBox)
 {
-    sys.vandrel.quadflag = 1;
-    sys.desktop.menu("Maxmin");
+    vandrel.quadflag = 1;
+    desktop.menu("Maxmin");
     click("Pointer4");
     EXPECT_EQ(c("Maxmintext").height(), 2775);
 }
@@ -504,9 +495,9 @@ TEST_P(StepBoxAfterPreset, KeepsThePresetsPlace)
 {
     const StepBoxCase &tc = GetParam();
     if (tc.preset) {
-        ASSERT_TRUE(sys.desktop.menu(tc.preset));
+        ASSERT_TRUE(desktop.menu(tc.preset));
     }
-    ASSERT_TRUE(sys.desktop.menu("Maxmin"));
+    ASSERT_TRUE(desktop.menu("Maxmin"));
     ASSERT_TRUE(click("Pointer4"));
     if (QString::fromLatin1(tc.click) == "Pointer5") {
         ASSERT_TRUE(click("Pointer5"));
@@ -532,23 +523,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tutorials, MaxminAgainShowsTheMinimaButNotZero)
 {
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Maxmin");
     click("Pointer4");
     click("Pointer5");
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Maxmin");
     EXPECT_TRUE(shown("xneg"));
     EXPECT_TRUE(shown("yneg"));
     EXPECT_FALSE(shown("Zero"));
     EXPECT_FALSE(shown("Pointer5"));
     // After the tutorial yneg stays under later screens.
-    sys.desktop.menu("Plotting");
-    sys.desktop.menu("Maxmin");
+    desktop.menu("Plotting");
+    desktop.menu("Maxmin");
     EXPECT_FALSE(shown("yneg"));
 }
 
 TEST_F(Tutorials, DivisionsStepExplainsOneDivision)
 {
-    sys.desktop.menu("Divisions");
+    desktop.menu("Divisions");
     ASSERT_TRUE(click("Pointer6"));
     const Control &h3 = c("Help3");
     EXPECT_TRUE(h3.isVisible());
@@ -567,13 +558,13 @@ TEST_F(Tutorials, DivisionsStepExplainsOneDivision)
 
 TEST_F(Tutorials, Help3KeepsTheLeftEdgeOfTheLastAxesStep)
 {
-    sys.desktop.menu("Axes");
+    desktop.menu("Axes");
     click("Pointer1");
     click("Pointer2");
     click("xplus");
     click("Pointer3");
-    sys.vandrel.quadflag = 1;
-    sys.desktop.menu("Divisions");
+    vandrel.quadflag = 1;
+    desktop.menu("Divisions");
     click("Pointer6");
     EXPECT_EQ(c("Help3").left(), 240);
     EXPECT_EQ(c("Help3").top(), 3400);
@@ -582,19 +573,19 @@ TEST_F(Tutorials, Help3KeepsTheLeftEdgeOfTheLastAxesStep)
 
 TEST_F(Tutorials, DivisionsAgainDrawsTheSameMarks)
 {
-    sys.desktop.menu("Divisions");
-    const QImage first = sys.vandrel.surface().screen().copy();
-    sys.desktop.menu("Axes");
-    sys.desktop.menu("Divisions");
-    EXPECT_EQ(sys.vandrel.surface().screen(), first);
+    desktop.menu("Divisions");
+    const QImage first = vandrel.surface().screen().copy();
+    desktop.menu("Axes");
+    desktop.menu("Divisions");
+    EXPECT_EQ(vandrel.surface().screen(), first);
 }
 
 TEST_F(Tutorials, GraphPaperStaysUnderATutorial)
 {
-    sys.vandrel.plotfun();
-    sys.desktop.menu("Axes");
+    vandrel.plotfun();
+    desktop.menu("Axes");
     // The frame's left edge at 600 is on the persistent layer.
-    EXPECT_TRUE(blueNear(sys.vandrel.surface().screen(), 600, 1000));
+    EXPECT_TRUE(blueNear(vandrel.surface().screen(), 600, 1000));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include <lessons/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
 #include <view/picturebox.h>
@@ -17,6 +16,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "support/viewsession.h"
+
 #include <memory>
 
 namespace {
@@ -24,18 +25,13 @@ namespace {
 const char *const kForms[] = {"Vandrel", "Linear", "Inputquad", "scalebuttons", "Databox", "Textbox"};
 
 // Every window of the program, the side windows created as well.
-class Accessible : public ::testing::Test {
+class Accessible : public support::ViewSession {
 protected:
     Accessible()
     {
         for (const char *form : kForms)
-            system.desktop.form(form);
-        view = std::make_unique<view::View>(system.desktop);
-    }
-    QWidget *widget(const char *form, const char *control, int index = -1)
-    {
-        view::FormWindow *w = view->window(QString::fromLatin1(form));
-        return w ? w->widget(QString::fromLatin1(control), index) : nullptr;
+            desktop.form(form);
+        makeView();
     }
     static QString said(QWidget *w, QAccessible::Text what = QAccessible::Name)
     {
@@ -47,15 +43,12 @@ protected:
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         return face ? face->role() : QAccessible::NoRole;
     }
-
-    lessons::System system;
-    std::unique_ptr<view::View> view;
 };
 
 TEST_F(Accessible, EveryControlAPupilUsesOrReadsHasAName)
 {
     for (const char *name : kForms) {
-        forms::Form &form = system.desktop.form(name);
+        forms::Form &form = desktop.form(name);
         for (const auto &control : form.controls()) {
             QWidget *w = widget(name, control->name().toLatin1().constData(), control->index());
             if (!w)
@@ -120,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Accessible, ReadOnlyBoxReadsOutItsNewTextAndTheGraphWhatIsPlotted)
 {
-    system.desktop.menu(QStringLiteral("a2c1"));
+    desktop.menu(QStringLiteral("a2c1"));
     QWidget *help = widget("Vandrel", "maxmintext2");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(said(help).startsWith(QStringLiteral("Plotting y = 2x + 1 gives a line")))
@@ -128,29 +121,29 @@ TEST_F(Accessible, ReadOnlyBoxReadsOutItsNewTextAndTheGraphWhatIsPlotted)
 
     view::Canvas *graph = view->window(QStringLiteral("Vandrel"))->canvas();
     EXPECT_EQ(said(graph), QStringLiteral("graph"));
-    const QString caption = system.desktop.form("Vandrel").caption();
+    const QString caption = desktop.form("Vandrel").caption();
     EXPECT_TRUE(caption.contains(QStringLiteral("2x"))) << caption.toStdString();
     EXPECT_EQ(said(graph, QAccessible::Description), caption);
 
     // An empty read-only box says what it would show.
     QWidget *traced = widget("Vandrel", "xvaltext");
     ASSERT_NE(traced, nullptr);
-    system.desktop.form("Vandrel").control(QStringLiteral("xvaltext")).setText(QString());
+    desktop.form("Vandrel").control(QStringLiteral("xvaltext")).setText(QString());
     EXPECT_EQ(said(traced), QStringLiteral("traced x"));
 }
 
 TEST_F(Accessible, PressingAPictureClicksIt)
 {
-    system.desktop.form("scalebuttons").show();
+    desktop.form("scalebuttons").show();
     QWidget *up = widget("scalebuttons", "xscaleup");
     ASSERT_NE(up, nullptr);
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(up);
     ASSERT_NE(face, nullptr);
     ASSERT_NE(face->actionInterface(), nullptr);
     ASSERT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    const QString before = system.desktop.form("scalebuttons").control(QStringLiteral("Textx")).text();
+    const QString before = desktop.form("scalebuttons").control(QStringLiteral("Textx")).text();
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(system.desktop.form("scalebuttons").control(QStringLiteral("Textx")).text(),
+    EXPECT_EQ(desktop.form("scalebuttons").control(QStringLiteral("Textx")).text(),
               QString::number(before.toDouble() * 10));
 }
 
@@ -184,7 +177,7 @@ TEST_F(Accessible, MenusOpenAndChooseFromTheKeyboard)
     key(open, Qt::Key_Down, Qt::NoModifier, QString());
     EXPECT_EQ(open->activeAction(), main->action(QStringLiteral("Maxmin")));
     // Maximum / Minimum points at the largest x value.
-    forms::Control &pointer = system.desktop.form("Vandrel").control(QStringLiteral("Pointer4"));
+    forms::Control &pointer = desktop.form("Vandrel").control(QStringLiteral("Pointer4"));
     pointer.hide();
     key(open, Qt::Key_Return, Qt::NoModifier, QString());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -1,4 +1,3 @@
-#include <lessons/system.h>
 #include <view/formwindow.h>
 #include <view/textlabel.h>
 #include <view/textlayout.h>
@@ -9,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "support/viewsession.h"
 
 using view::TextLabel;
 using view::wrapLikeBox;
@@ -95,23 +96,20 @@ TEST(FittingFont, ASingleLineNeedOnlyFitAcross)
 }
 
 // The whole program in its view, not shown: widgets keep their design sizes.
-class ProgramText : public ::testing::Test {
+class ProgramText : public support::ViewSession {
 protected:
-    ProgramText() : view(std::make_unique<view::View>(system.desktop)) {}
+    ProgramText() { makeView(); }
 
     TextLabel *label(const char *form, const char *control)
     {
-        system.desktop.form(form);
+        desktop.form(form);
         view::FormWindow *w = view->window(QString::fromLatin1(form));
         return w ? qobject_cast<TextLabel *>(w->widget(QString::fromLatin1(control))) : nullptr;
     }
     QString modelText(const char *form, const char *control)
     {
-        return system.desktop.form(form).control(QString::fromLatin1(control)).text();
+        return desktop.form(form).control(QString::fromLatin1(control)).text();
     }
-
-    lessons::System system;
-    std::unique_ptr<view::View> view;
 };
 
 // Words of a text in order, blanks aside: what a layout must neither lose
@@ -123,7 +121,7 @@ QString words(const QString &text)
 
 TEST_F(ProgramText, EveryNumberedItemOfTheIntroductionBeginsALine)
 {
-    system.desktop.menu(QStringLiteral("Intro"));
+    desktop.menu(QStringLiteral("Intro"));
     TextLabel *box = label("Textbox", "Text1");
     ASSERT_NE(box, nullptr);
     const QString text = modelText("Textbox", "Text1");
@@ -166,10 +164,10 @@ TEST_P(TextShown, IsWhollyVisibleInItsBox)
 {
     const Shown &c = GetParam();
     if (c.menu)
-        system.desktop.menu(QString::fromLatin1(c.menu));
+        desktop.menu(QString::fromLatin1(c.menu));
     if (c.click)
         for (const QString &control : QString::fromLatin1(c.click).split(u' '))
-            system.desktop.click(QStringLiteral("Vandrel"), control);
+            desktop.click(QStringLiteral("Vandrel"), control);
     TextLabel *box = label("Vandrel", c.control);
     ASSERT_NE(box, nullptr);
     const QString text = modelText("Vandrel", c.control);

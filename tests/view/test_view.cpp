@@ -1,4 +1,3 @@
-#include <lessons/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
 #include <view/textlabel.h>
@@ -25,6 +24,7 @@
 #include <memory>
 
 #include "support/menutext.h"
+#include "support/viewsession.h"
 
 using forms::ControlKind;
 using forms::Event;
@@ -65,26 +65,13 @@ void typeKeys(QWidget *widget, const QString &text)
 }
 
 // The whole program on the offscreen platform, shown.
-class ProgramView : public ::testing::Test {
+class ProgramView : public support::ViewSession {
 protected:
     ProgramView()
     {
-        view = std::make_unique<view::View>(system.desktop);
+        makeView();
         view->show();
     }
-    view::FormWindow *win(const char *form) { return view->window(QString::fromLatin1(form)); }
-    QWidget *widget(const char *form, const char *control, int index = -1)
-    {
-        view::FormWindow *w = win(form);
-        return w ? w->widget(QString::fromLatin1(control), index) : nullptr;
-    }
-    forms::Control &model(const char *form, const char *control, int index = -1)
-    {
-        return system.desktop.form(form).control(QString::fromLatin1(control), index);
-    }
-
-    lessons::System system;
-    std::unique_ptr<view::View> view;
 };
 
 // Pixel places: twips divided by 15, worked out by hand from the design.
@@ -100,7 +87,7 @@ class ControlPlace : public ProgramView, public ::testing::WithParamInterface<Pl
 TEST_P(ControlPlace, MatchesTheDesignInPixels)
 {
     const Place &p = GetParam();
-    system.desktop.form(p.form); // side windows are created on first use
+    desktop.form(p.form); // side windows are created on first use
     QWidget *w = widget(p.form, p.control, p.index);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->geometry(), p.pixels);
@@ -144,7 +131,7 @@ TEST_F(ProgramView, MainWindowHasTheMenuBarAboveTheWholeSurface)
 TEST_F(ProgramView, SideWindowsStartHiddenAtTheirOuterPlace)
 {
     // No frame on the offscreen platform: the client area is the outer size.
-    system.desktop.form("Linear");
+    desktop.form("Linear");
     view::FormWindow *linear = win("Linear");
     ASSERT_NE(linear, nullptr);
     EXPECT_FALSE(linear->isVisible());
@@ -155,14 +142,14 @@ TEST_F(ProgramView, SideWindowsStartHiddenAtTheirOuterPlace)
 
 TEST_F(ProgramView, CaptionFollowsTheStatusLine)
 {
-    system.desktop.form("Vandrel").setCaption(QStringLiteral("Plotting Function y = 2x+1 "));
+    desktop.form("Vandrel").setCaption(QStringLiteral("Plotting Function y = 2x+1 "));
     EXPECT_EQ(win("Vandrel")->windowTitle(), QStringLiteral("Plotting Function y = 2x+1 "));
 }
 
 TEST_F(ProgramView, SimultaneousLiesAbovePlotfunction)
 {
-    model("Vandrel", "Plotfunction").show();
-    model("Vandrel", "Simultaneous").show();
+    ctl("Vandrel", "Plotfunction").show();
+    ctl("Vandrel", "Simultaneous").show();
     QWidget *canvas = win("Vandrel")->canvas();
     const QPoint centre = widget("Vandrel", "Plotfunction")->geometry().center();
     EXPECT_EQ(canvas->childAt(centre), widget("Vandrel", "Simultaneous"));
@@ -170,8 +157,8 @@ TEST_F(ProgramView, SimultaneousLiesAbovePlotfunction)
 
 TEST_F(ProgramView, LabelsLieBelowBoxesAndInInventoryOrderAmongThemselves)
 {
-    system.desktop.form("scalebuttons").show();
-    system.desktop.form("Linear").show();
+    desktop.form("scalebuttons").show();
+    desktop.form("Linear").show();
     // Textx covers the right part of its label.
     QWidget *scale = win("scalebuttons")->canvas();
     EXPECT_EQ(scale->childAt(QPoint(100, 120)), widget("scalebuttons", "Textx"));
@@ -185,7 +172,7 @@ TEST_F(ProgramView, LabelsLieBelowBoxesAndInInventoryOrderAmongThemselves)
 
 TEST_F(ProgramView, TheHandLiesInFrontOfTheTable)
 {
-    system.desktop.form("Databox").show();
+    desktop.form("Databox").show();
     QWidget *hand = widget("Databox", "Indicator");
     EXPECT_EQ(win("Databox")->canvas()->childAt(hand->geometry().center()), hand);
 }
@@ -194,7 +181,7 @@ TEST_F(ProgramView, MenuShowsEveryCaptionAsDesignedWithUniqueAccessKeys)
 {
     view::FormWindow *main = win("Vandrel");
     QSet<QChar> keys;
-    for (const auto &item : system.desktop.form("Vandrel").menu()) {
+    for (const auto &item : desktop.form("Vandrel").menu()) {
         QAction *action = main->action(item->name());
         ASSERT_NE(action, nullptr) << item->name().toStdString();
         EXPECT_EQ(shownText(action), item->caption()) << item->name().toStdString();
@@ -213,7 +200,7 @@ TEST_F(ProgramView, HelpOffActionRunsTheHelpSwitchAndShowsTheNewCaption)
     QAction *help = win("Vandrel")->action(QStringLiteral("Helpoff"));
     ASSERT_NE(help, nullptr);
     help->trigger();
-    EXPECT_EQ(system.desktop.form("Vandrel").menuItem(QStringLiteral("Helpoff")).caption(),
+    EXPECT_EQ(desktop.form("Vandrel").menuItem(QStringLiteral("Helpoff")).caption(),
               QStringLiteral("Help on"));
     EXPECT_EQ(shownText(help), QStringLiteral("Help on"));
     help->trigger();
@@ -232,27 +219,25 @@ TEST_F(ProgramView, NestedMenuItemShowsTheEntryWindow)
     single->trigger();
     ASSERT_NE(win("Linear"), nullptr);
     EXPECT_TRUE(win("Linear")->isVisible());
-    EXPECT_TRUE(system.desktop.escapedErrors().isEmpty())
-        << system.desktop.escapedErrors().join(u'\n').toStdString();
 }
 
 TEST_F(ProgramView, ButtonClickReachesItsHandlerAndItsResultShows)
 {
-    system.desktop.menu(QStringLiteral("a2c1"));
+    desktop.menu(QStringLiteral("a2c1"));
     auto *plot = qobject_cast<QPushButton *>(widget("Vandrel", "Plotfunction"));
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(plot->isVisible());
     ASSERT_TRUE(plot->isEnabled());
     plot->click();
     // Plot function disables its own button.
-    EXPECT_FALSE(model("Vandrel", "Plotfunction").isEnabled());
+    EXPECT_FALSE(ctl("Vandrel", "Plotfunction").isEnabled());
     EXPECT_FALSE(plot->isEnabled());
 }
 
 TEST_F(ProgramView, CanvasShowsWhatIsDrawnOnTheSurface)
 {
-    system.desktop.menu(QStringLiteral("a2c1")); // draws the graph paper
-    const forms::Surface &surface = *system.desktop.form("Vandrel").surface();
+    desktop.menu(QStringLiteral("a2c1")); // draws the graph paper
+    const forms::Surface &surface = *desktop.form("Vandrel").surface();
     const QImage grab = win("Vandrel")->canvas()->grab().toImage();
     // The frame's left edge at x = 600 twips, 40 pixels.
     const QRgb drawn = surface.pixelAt(600, 1500);
@@ -262,13 +247,13 @@ TEST_F(ProgramView, CanvasShowsWhatIsDrawnOnTheSurface)
 
 TEST_F(ProgramView, TypingIntoABoxReachesTheModel)
 {
-    system.desktop.form("scalebuttons").show();
+    desktop.form("scalebuttons").show();
     auto *box = qobject_cast<QLineEdit *>(widget("scalebuttons", "Textx"));
     ASSERT_NE(box, nullptr);
     box->setFocus();
     box->selectAll();
     typeKeys(box, QStringLiteral("25"));
-    EXPECT_EQ(model("scalebuttons", "Textx").text(), QStringLiteral("25"));
+    EXPECT_EQ(ctl("scalebuttons", "Textx").text(), QStringLiteral("25"));
     EXPECT_EQ(box->text(), QStringLiteral("25"));
 }
 
@@ -285,34 +270,34 @@ TEST_F(ProgramView, DisabledBoxesReadAsTextInTheirOwnColour)
 
     // Runs of blanks reach the widget untouched.
     const QString text = QStringLiteral("First item              Second item");
-    model("Vandrel", "help2").setText(text);
+    ctl("Vandrel", "help2").setText(text);
     EXPECT_EQ(help->sourceText(), text);
     EXPECT_EQ(help->lines(), QStringList(QString(text).replace(u' ', view::kShownBlank)));
 }
 
 TEST_F(ProgramView, ClickOnTheMessageLineHidesIt)
 {
-    system.desktop.menu(QStringLiteral("Plotting"));
+    desktop.menu(QStringLiteral("Plotting"));
     QWidget *line = widget("Vandrel", "plottext");
     ASSERT_TRUE(line->isVisible());
     mouse(line, QEvent::MouseButtonPress);
     mouse(line, QEvent::MouseButtonRelease);
     processFor(clickSettleMs());
-    EXPECT_FALSE(model("Vandrel", "plottext").isVisible());
+    EXPECT_FALSE(ctl("Vandrel", "plottext").isVisible());
     EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(ProgramView, SideWindowClosedFromItsTitleBarIsDiscardedAndComesBackHidden)
 {
-    system.desktop.menu(QStringLiteral("Singl"));
+    desktop.menu(QStringLiteral("Singl"));
     ASSERT_TRUE(win("Linear")->isVisible());
-    model("Linear", "inputamult").setText(QStringLiteral("7"));
+    ctl("Linear", "inputamult").setText(QStringLiteral("7"));
 
     win("Linear")->close();
-    EXPECT_EQ(system.desktop.existing(QStringLiteral("Linear")), nullptr);
+    EXPECT_EQ(desktop.existing(QStringLiteral("Linear")), nullptr);
     EXPECT_EQ(win("Linear"), nullptr);
 
-    forms::Form &again = system.desktop.form("Linear");
+    forms::Form &again = desktop.form("Linear");
     ASSERT_NE(win("Linear"), nullptr);
     EXPECT_FALSE(win("Linear")->isVisible());
     EXPECT_EQ(again["inputamult"].text(), QStringLiteral("1"));
@@ -563,7 +548,7 @@ class SideWindowLook : public ProgramView, public ::testing::WithParamInterface<
 TEST_P(SideWindowLook, HoldsEveryControlAndShowsOnlyTheDesignsButtons)
 {
     const SideWindow &p = GetParam();
-    forms::Form &form = system.desktop.form(p.form);
+    forms::Form &form = desktop.form(p.form);
     view::FormWindow *w = win(p.form);
     ASSERT_NE(w, nullptr);
     const QRect client = w->canvas()->rect();

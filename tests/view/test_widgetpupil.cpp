@@ -5,7 +5,7 @@
 // one seed, VANDREL_WIDGET_PUPIL_ACTIONS lengthens the runs and
 // VANDREL_WIDGET_PUPIL_LOG prints every action.
 
-#include <lessons/system.h>
+#include <app/system.h>
 #include <view/formwindow.h>
 #include <view/view.h>
 
@@ -358,7 +358,7 @@ private:
     }
 
     std::mt19937 m_random;
-    lessons::System m_system;
+    app::System m_system;
     view::View m_view;
     QStringList m_names;
     QString m_main;

@@ -1,5 +1,15 @@
 #pragma once
 
+// The tests' one vocabulary: a session on the program as it starts, driven
+// by window and control name as the pupil drives it (menu, click, type,
+// scroll) and read as the pupil sees it (label, text, shown, caption, the
+// pixels of the surface). After every case, no error may have escaped a
+// handler.
+//
+// Session<Program> works on any program with a `desktop` and a `vandrel`:
+// EngineSession on the engine alone, for the engine's tests, which link
+// only the engine; ProgramSession (programsession.h) on the whole program.
+
 #include <engine/vandrel.h>
 #include <forms/desktop.h>
 
@@ -10,21 +20,27 @@
 
 #include <cmath>
 
-// The engine as the program starts it (the main window loaded and shown),
-// driven by window and control name as the pupil drives it, and read as the
-// pupil sees it.
-class PupilSession : public ::testing::Test {
-protected:
-    PupilSession()
+namespace support {
+
+// The engine as the program starts it: the main window loaded and shown.
+struct Engine {
+    Engine()
     {
         desktop.load("Vandrel");
         desktop.form("Vandrel").show();
     }
+    forms::Desktop desktop;
+    engine::Vandrel vandrel{desktop};
+};
 
-    void TearDown() override
-    {
-        EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
-    }
+inline void expectNothingEscaped(const forms::Desktop &desktop)
+{
+    EXPECT_TRUE(desktop.escapedErrors().isEmpty()) << desktop.escapedErrors().join('\n').toStdString();
+}
+
+template <class Program> class Session : public ::testing::Test {
+protected:
+    void TearDown() override { expectNothingEscaped(desktop); }
 
     forms::Control &ctl(const char *window, const char *name, int index = -1)
     {
@@ -94,6 +110,11 @@ protected:
         return pixelsOf(colour, around(xTwips, yTwips, 1)) > 0;
     }
 
-    forms::Desktop desktop;
-    engine::Vandrel vandrel{desktop};
+    Program system;
+    forms::Desktop &desktop = system.desktop;
+    engine::Vandrel &vandrel = system.vandrel;
 };
+
+using EngineSession = Session<Engine>;
+
+} // namespace support

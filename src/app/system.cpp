@@ -1,6 +1,6 @@
 #include "system.h"
 
-namespace lessons {
+namespace app {
 
 System::System()
 {
@@ -8,4 +8,4 @@ System::System()
     desktop.form("Vandrel").show();
 }
 
-} // namespace lessons
+} // namespace app
