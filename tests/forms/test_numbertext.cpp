@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 using namespace forms;
@@ -200,6 +201,10 @@ TEST(NumberText, IgnoresALocaleWithADecimalComma)
             found = true;
             break;
         }
+    // CI installs one (scripts/setup.sh): there a missing locale is a fault.
+    const char *ci = std::getenv("CI");
+    if (!found && ci && *ci && std::string(ci) != "false")
+        FAIL() << "no locale with a decimal comma installed";
     if (!found)
         GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_DOUBLE_EQ(readNumber("2.5"), 2.5);
