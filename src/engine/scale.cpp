@@ -23,13 +23,9 @@ void scalePicture(Vandrel &v, const char *boxName, const char *maxName, const ch
     Control &box = v.ctl("scalebuttons", boxName);
     try {
         const double value = readNumber(box.text());
-        if (direction == ScaleDirection::Up && value < kScaleCeiling) {
-            // A product just inside the range can round, at 15 digits, to a
-            // text beyond it; such a text must not reach the box.
-            const QString product = numberText(forms::finite(value * 10));
-            readNumber(product);
-            box.setText(product);
-        } else if (direction == ScaleDirection::Down && value > kScaleFloor)
+        if (direction == ScaleDirection::Up && value < kScaleCeiling)
+            box.setText(numberText(forms::finite(value * 10)));
+        else if (direction == ScaleDirection::Down && value > kScaleFloor)
             box.setText(numberText(value / 10));
     } catch (const NumberError &) {
         box.setText(QStringLiteral("10"));
