@@ -24,7 +24,7 @@ void BM_SimultaneousClick(benchmark::State &state)
 BENCHMARK(BM_SimultaneousClick)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // One move of the trace slider on y = x + 1: readouts, two XOR circles.
-void BM_TraceStep(benchmark::State &state)
+void BM_TraceSliderStep(benchmark::State &state)
 {
     app::System system;
     system.desktop.menu("simult");
@@ -37,6 +37,6 @@ void BM_TraceStep(benchmark::State &state)
     if (!system.desktop.escapedErrors().isEmpty())
         state.SkipWithError("a handler failed");
 }
-BENCHMARK(BM_TraceStep)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TraceSliderStep)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -9,8 +9,8 @@ namespace {
 constexpr QRgb white = 0xffffffff;
 constexpr QRgb blue = 0xff0000ff;
 
-// One plot as Plot function draws it: 5280 steps across the frame with the
-// dashed pen left by the graph paper, on the transient layer.
+// A sine curve drawn straight on a bare surface, segment by segment, the way
+// Plot function's loop draws one (5280 steps across the frame); no handler.
 void plotCurve(forms::Surface &surface, int steps)
 {
     double lastX = 600, lastY = 3000 - 2000 * std::sin(-2640 / 400.0);
@@ -23,7 +23,7 @@ void plotCurve(forms::Surface &surface, int steps)
     }
 }
 
-void BM_Plot(benchmark::State &state)
+void BM_SineSegmentsDashed(benchmark::State &state)
 {
     forms::Surface surface(6960, 6825, white, blue, double(state.range(1)));
     surface.setPersistence(false);
@@ -34,9 +34,13 @@ void BM_Plot(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Plot)->Args({5280, 1})->Args({10560, 1})->Args({5280, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SineSegmentsDashed)
+    ->Args({5280, 1})
+    ->Args({10560, 1})
+    ->Args({5280, 2})
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_PlotWithPersistence(benchmark::State &state)
+void BM_SineSegmentsPersistent(benchmark::State &state)
 {
     forms::Surface surface(6960, 6825, white, blue);
     for (auto _ : state) {
@@ -44,9 +48,9 @@ void BM_PlotWithPersistence(benchmark::State &state)
         benchmark::DoNotOptimize(surface.screen().constBits());
     }
 }
-BENCHMARK(BM_PlotWithPersistence)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SineSegmentsPersistent)->Unit(benchmark::kMicrosecond);
 
-void BM_ClearAndPlot(benchmark::State &state)
+void BM_ClearThenSineSegments(benchmark::State &state)
 {
     forms::Surface surface(6960, 6825, white, blue);
     surface.setPersistence(false);
@@ -56,9 +60,11 @@ void BM_ClearAndPlot(benchmark::State &state)
         benchmark::DoNotOptimize(surface.screen().constBits());
     }
 }
-BENCHMARK(BM_ClearAndPlot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearThenSineSegments)->Unit(benchmark::kMicrosecond);
 
-void BM_TraceStep(benchmark::State &state)
+// Two XOR circles on a bare surface, the drawing of one trace step without its
+// readouts or handler.
+void BM_TwoXorCircles(benchmark::State &state)
 {
     forms::Surface surface(6960, 6825, white, blue);
     surface.setPersistence(false);
@@ -68,7 +74,7 @@ void BM_TraceStep(benchmark::State &state)
         surface.circle(3504, 2208, 50, qRgb(255, 255, 128));
     }
 }
-BENCHMARK(BM_TraceStep);
+BENCHMARK(BM_TwoXorCircles);
 
 void BM_ComposeSizedCopy(benchmark::State &state)
 {

@@ -16,7 +16,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   export VANDREL_MONKEY_SLOWDOWN="${VANDREL_MONKEY_SLOWDOWN:-8}"
 fi
-BUILD_DIR="$build" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$root/scripts/build.sh" "${extra[@]}"
+# Tests on explicitly: run.sh configures the same build/ with them off.
+BUILD_DIR="$build" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$root/scripts/build.sh" -DVANDREL_TESTS=ON "${extra[@]}"
 
 # Widget tests need no display: Qt's offscreen platform and a private runtime dir.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -28,4 +29,4 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export VANDREL_PACE=0
 
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure --no-tests=error -j"$(nproc)"

@@ -22,13 +22,9 @@ void scalePicture(Vandrel &v, const Axis &axis, ScaleDirection direction)
     Control &box = v.ctl("scalebuttons", axis.box);
     try {
         const double value = readNumber(box.text());
-        if (direction == ScaleDirection::Up && value < kScaleCeiling) {
-            // A product just inside the range can round, at 15 digits, to a
-            // text beyond it; such a text must not reach the box.
-            const QString product = numberText(forms::finite(value * 10));
-            readNumber(product);
-            box.setText(product);
-        } else if (direction == ScaleDirection::Down && value > kScaleFloor)
+        if (direction == ScaleDirection::Up && value < kScaleCeiling)
+            box.setText(numberText(forms::finite(value * 10)));
+        else if (direction == ScaleDirection::Down && value > kScaleFloor)
             box.setText(numberText(value / 10));
     } catch (const NumberError &) {
         v.defaultScale({axis.box}, {});

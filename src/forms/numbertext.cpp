@@ -22,17 +22,22 @@ bool isDigit(QChar c)
 
 // Whether an out-of-range decimal text is tiny rather than huge: its
 // exponent, taken with the position of its first significant digit, is
-// negative.
+// negative. The exponent may have any number of digits (leading zeros
+// included); beyond 10^15 it saturates, far past both ends of the range.
 bool readsAsTiny(const std::string &ascii)
 {
+    constexpr long kSaturated = 1'000'000'000'000'000;
     long exponent = 0;
     const auto e = ascii.find_first_of("eE");
     if (e != std::string::npos) {
-        const std::string digits = ascii.substr(e + 1);
-        // Exponents too long for a long are huge in either direction.
-        if (digits.size() > 12)
-            return digits[0] == '-';
-        exponent = std::stol(digits);
+        std::size_t i = e + 1;
+        const bool negative = ascii[i] == '-';
+        if (ascii[i] == '-' || ascii[i] == '+')
+            ++i;
+        for (; i < ascii.size() && exponent < kSaturated; ++i)
+            exponent = exponent * 10 + (ascii[i] - '0');
+        if (negative)
+            exponent = -exponent;
     }
     const std::string mantissa = ascii.substr(0, e);
     const auto point = mantissa.find('.');
@@ -42,6 +47,33 @@ bool readsAsTiny(const std::string &ascii)
     const long intDigits = long(point == std::string::npos ? mantissa.size() : point);
     const long position = long(first) < intDigits ? intDigits - long(first) : -(long(first) - intDigits - 1);
     return exponent + position <= 0;
+}
+
+// The text one unit less in the 15th significant digit of a text that
+// to_chars rounded away from zero: "1.79769313486232e+308" becomes
+// "1.79769313486231e+308".
+std::string towardZero(const std::string &text)
+{
+    const auto e = text.find('e');
+    const std::string sign = text[0] == '-' ? "-" : "";
+    std::string digits;
+    for (char c : text.substr(sign.size(), e - sign.size()))
+        if (c != '.')
+            digits += c;
+    digits.resize(15, '0');
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] != '0') {
+            --digits[i];
+            break;
+        }
+        digits[i] = '9';
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string result = sign + digits.substr(0, 1);
+    if (digits.size() > 1)
+        result += '.' + digits.substr(1);
+    return result + text.substr(e);
 }
 
 } // namespace
@@ -122,7 +154,16 @@ QString numberText(double value)
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (error != std::errc())
         throw NumberError("overflow");
-    return QString::fromLatin1(buffer, last - buffer);
+    std::string text(buffer, last);
+    // Rounded to 15 digits, the largest doubles give a text beyond the range,
+    // which readNumber would refuse: those are written rounded toward zero.
+    if (std::fabs(value) > 1e308) {
+        double back = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec ==
+            std::errc::result_out_of_range)
+            text = towardZero(text);
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace forms

@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ScalePictures,
                                                        "1000.0",
                                                        {{"xscaleup", "1000.0", "1000.0", "-1000"},
                                                         {"xscaledown", "100", "100", "-100"}}},
+                                           // The product just fits; its text, rounded toward zero, too.
+                                           PictureCase{"ProductAtTheEdgeOfTheRange",
+                                                       "Textx",
+                                                       "-1.7976931348623157e307",
+                                                       {{"xscaleup", "-1.79769313486231e+308",
+                                                         "-1.79769313486231e+308", "1.79769313486231e+308"}}},
                                            PictureCase{"BlanksAroundAreKeptInTheMaxLabel",
                                                        "Texty",
                                                        " 0.001 ",
@@ -160,10 +166,7 @@ INSTANTIATE_TEST_SUITE_P(NoUsableNumber, ScalePictureFallback,
                                            BadBoxCase{"LoneSignDown", "Textx", "xscaledown", "-"},
                                            BadBoxCase{"BeyondDoubleRange", "Texty", "yscaleup", "1e400"},
                                            BadBoxCase{"ProductBeyondDoubleRange", "Textx", "xscaleup",
-                                                      "-1e308"},
-                                           // The product fits, but its 15-digit text reads past the range.
-                                           BadBoxCase{"ProductTextBeyondDoubleRange", "Textx", "xscaleup",
-                                                      "-1.7976931348623157e307"}),
+                                                      "-1e308"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScaleSession, ClearAppliesTheScaleWindowToTheLabels)

@@ -256,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"SlopeLetters", "abc", nullptr, nullptr, 528, "2", ""},
                       FailureCase{"SlopeEmpty", "", nullptr, nullptr, 528, "2", ""},
                       FailureCase{"ValueBeyondDoubleRange", "1e308", nullptr, nullptr, 2640, "10", ""},
-                      // The x fits a double, its 15-digit text does not.
-                      FailureCase{"XTextBeyondDoubleRange", nullptr, "1.7976931348623157e308", nullptr, 2640,
-                                  "1.79769313486232e+308", ""}),
+                      // The x text, rounded toward zero, reads back; x squared does not fit.
+                      FailureCase{"XAtTheEdgeOfTheRange", nullptr, "1.7976931348623157e308", nullptr, 2640,
+                                  "1.79769313486231e+308", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
