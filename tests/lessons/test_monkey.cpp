@@ -75,7 +75,7 @@ constexpr int kMarkerSize = 135;
 
 // The kinds the function menus give, by item; every other item with a
 // handler starts from the polynomial, except the two that change nothing.
-std::optional<int> kindAfterMenu(const QString &item, int kind)
+int kindAfterMenu(const QString &item, int kind)
 {
     for (const lessons::TrigPreset &row : lessons::kTrigPresets)
         if (item == QLatin1String(row.item))
@@ -148,6 +148,7 @@ public:
 
     void run(int count)
     {
+        // Two in five times any action at all, else a whole lesson.
         while (m_figures.actions < count && !failed()) {
             const int r = pick(100);
             if (r < 40)
@@ -377,7 +378,7 @@ private:
         desktop().clearEscapedErrors();
 
         if (reached && a.kind == Action::Menu)
-            m_kind = *kindAfterMenu(a.control, m_kind);
+            m_kind = kindAfterMenu(a.control, m_kind);
         EXPECT_EQ(v().functype, m_kind) << where();
         EXPECT_TRUE(v().helpflag.isNumber() && (v().helpflag.toNumber() == 0 || v().helpflag.toNumber() == 1))
             << where();
