@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -130,6 +131,7 @@ struct Figures {
     int pairs = 0;                     // second curves of a simultaneous pair drawn
     std::array<int, 3> tutorialEnds{}; // Axes, Maximum / Minimum, Divisions
     int curvesChecked = 0, slidesGood = 0, slidesBadScale = 0, slidesBadFunction = 0;
+    double slowestMs = 0;
 };
 
 class Pupil {
@@ -367,6 +369,7 @@ private:
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         ++m_figures.actions;
+        m_figures.slowestMs = std::max(m_figures.slowestMs, ms);
         m_figures.reached += reached ? 1 : 0;
 
         // Wall time with no pace: the point table's longest journey and a
@@ -662,9 +665,10 @@ void runPupil(unsigned seed, int count)
     for (int n = 1; n <= 20; ++n)
         std::printf(" %d", f.pointSteps[n]);
     std::printf(" (%d whole passes, %d refusals); %d simultaneous pairs; tutorial ends %d/%d/%d; %d curves "
-                "checked; slider: %d good, %d bad scale, %d bad function\n",
+                "checked; slider: %d good, %d bad scale, %d bad function; slowest action %.1f ms\n",
                 f.pointPasses, f.pointRefusals, f.pairs, f.tutorialEnds[0], f.tutorialEnds[1],
-                f.tutorialEnds[2], f.curvesChecked, f.slidesGood, f.slidesBadScale, f.slidesBadFunction);
+                f.tutorialEnds[2], f.curvesChecked, f.slidesGood, f.slidesBadScale, f.slidesBadFunction,
+                f.slowestMs);
 }
 
 class RandomPupil : public ::testing::TestWithParam<unsigned> {};
