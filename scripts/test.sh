@@ -15,6 +15,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   export VANDREL_MONKEY_SLOWDOWN="${VANDREL_MONKEY_SLOWDOWN:-8}"
+  # The random pupil's seeds run about twenty times slower here: fewer
+  # actions each, still every deep state many times.
+  export VANDREL_MONKEY_ACTIONS="${VANDREL_MONKEY_ACTIONS:-6000}"
 fi
 # Tests on explicitly: run.sh configures the same build/ with them off.
 BUILD_DIR="$build" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$root/scripts/build.sh" -DVANDREL_TESTS=ON "${extra[@]}"
