@@ -81,13 +81,13 @@ PATCH
 
 patch_caption-wrong-sign() {
   cat <<'PATCH'
---- a/src/engine/plot.cpp
-+++ b/src/engine/plot.cpp
-@@ -102,3 +102,3 @@ void Vandrel::Plotfunction_Click()
-             if (con.toNumber() > 0)
--                caption = caption + Value(" + ");
-+                caption = caption + Value(" - ");
-             if (con.toNumber() != 0)
+--- a/src/engine/entry.cpp
++++ b/src/engine/entry.cpp
+@@ -81,3 +81,3 @@ Value Vandrel::equation(std::initializer_list<Value> terms, const Value &con)
+     if (con.toNumber() > 0)
+-        caption = caption + " + ";
++        caption = caption + " - ";
+     if (con.toNumber() != 0)
 PATCH
 }
 
