@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "formwindow.h"
 #include "picturebox.h"
 
 #include <QAccessibleWidget>
@@ -45,12 +46,37 @@ public:
 
 } // namespace
 
-QAccessibleInterface *pictureAccessibility(const QString &className, QObject *object)
+QAccessibleInterface *viewAccessibility(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object)
+    if (!object)
+        return nullptr;
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         if (auto *picture = qobject_cast<PictureBox *>(object))
             return new PictureAccessible(picture);
+    if (className == QLatin1String(FormWindow::staticMetaObject.className()))
+        if (auto *window = qobject_cast<FormWindow *>(object))
+            return new QAccessibleWidget(window, QAccessible::Window);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        if (auto *announcer = qobject_cast<Announcer *>(object))
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
+}
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+// A screen reader speaks a notification as it comes to show.
+void Announcer::say(const QString &text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+    emit said(text);
 }
 
 } // namespace view

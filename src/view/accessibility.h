@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 class QAccessibleInterface;
 class QObject;
@@ -8,7 +9,22 @@ class QObject;
 namespace view {
 
 // Pictures are announced as buttons that can be pressed, or as graphics
-// where their design says a click does nothing.
-QAccessibleInterface *pictureAccessibility(const QString &className, QObject *object);
+// where their design says a click does nothing; windows as frames named by
+// their captions; an Announcer as a notification.
+QAccessibleInterface *viewAccessibility(const QString &className, QObject *object);
+
+// Has a screen reader read out a text that changed away from the focus (a
+// readout, a message line, a help text, a window that opened): a
+// notification that appears with the text as its name. It paints nothing
+// and takes no input, so the screen stays as it was.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget *parent);
+    void say(const QString &text);
+
+signals:
+    void said(const QString &text);
+};
 
 } // namespace view
