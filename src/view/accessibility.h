@@ -13,6 +13,12 @@ namespace view {
 // their captions; an Announcer as a notification.
 QAccessibleInterface *viewAccessibility(const QString &className, QObject *object);
 
+// A control's widget wholly covered by another in front: not offered to a
+// screen reader (its window's canvas leaves it out of its children), not
+// reached with Tab, and its presses do nothing. The focus it had goes.
+void setCovered(QWidget *widget, bool covered);
+bool isCovered(const QWidget *widget);
+
 // Has a screen reader read out a text that changed away from the focus (a
 // readout, a message line, a help text, a window that opened): a
 // notification that appears with the text as its name. It paints nothing

@@ -1,5 +1,6 @@
 #include "controlwidgets.h"
 
+#include "accessibility.h"
 #include "canvas.h"
 #include "clickgate.h"
 #include "decoration.h"
@@ -215,8 +216,8 @@ QWidget *ControlWidgets::createWidget(Control &control)
         auto *button = new QPushButton(m_canvas);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [=] {
-            // A button wholly covered by another is hidden: out of reach.
-            if (button->isHidden())
+            // A button wholly covered by another is out of reach.
+            if (isCovered(button))
                 return;
             if (forms::Desktop *d = desktop())
                 d->click(formName, name, index);
@@ -327,16 +328,12 @@ void ControlWidgets::applyAll(Control &control)
             w->setAccessibleName(name);
     }
     applyDescription(control);
-    w->setVisible(isShown(control));
+    w->setVisible(control.isVisible());
 }
 
-bool ControlWidgets::isShown(const Control &control) const
-{
-    return control.isVisible() && !m_covered.contains(&control);
-}
-
-// Hidden while another control in front covers it all: a mouse cannot
-// reach it, so neither can the keyboard or a screen reader. Windowed
+// Out of reach while another control in front covers it all: a mouse
+// cannot reach it, so neither can the keyboard or a screen reader. It stays
+// shown, so that nothing on the screen changes. Windowed
 // controls lie above labels, and an earlier one above a later one.
 void ControlWidgets::updateCovered()
 {
@@ -359,11 +356,9 @@ void ControlWidgets::updateCovered()
             }
         }
     }
-    if (covered == m_covered)
-        return;
     m_covered = covered;
     for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
-        it.value()->setVisible(isShown(*it.key()));
+        setCovered(it.value(), m_covered.contains(it.key()));
 }
 
 // A scroll bar is described by the text of the control that tells what its
@@ -512,7 +507,7 @@ void ControlWidgets::sync(Control &control, Change what)
         updateCovered();
         break;
     case Change::Visible:
-        w->setVisible(isShown(control));
+        w->setVisible(control.isVisible());
         updateCovered();
         announce(control);
         break;

@@ -54,7 +54,6 @@ private:
     void applyValue(forms::Control &control);
     void applyLook(forms::Control &control);
     bool onSurface(const forms::Control &control) const;
-    bool isShown(const forms::Control &control) const;
     void updateCovered();
     void applyDescription(const forms::Control &control);
     void announce(const forms::Control &control);

@@ -115,6 +115,10 @@ void FormWindow::syncForm(bool mayShow)
         return;
     if (windowTitle() != m_form->caption()) {
         setWindowTitle(m_form->caption());
+        // The caption is the window's name, and Qt tells no screen reader
+        // of a new title.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
         syncCaption();
     }
     const bool shown = mayShow && m_form->isVisible();

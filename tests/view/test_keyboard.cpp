@@ -302,24 +302,37 @@ TEST_F(Keyboard, TheWindowIsAFrameThatTellsOfItsNewCaption)
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Plotting y = x"));
 }
 
+// Out of a screen reader's sight and out of Tab's and a press's reach, but
+// left on the screen behind the one in front.
 TEST_F(Keyboard, AButtonWhollyCoveredByAnotherIsOutOfReachUntilUncovered)
 {
     auto *back = qobject_cast<QPushButton *>(widget("Back"));
-    EXPECT_TRUE(back->isHidden());
-    back->click();
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(back->parentWidget());
+    const auto offered = [&] {
+        for (int i = 0; i < canvas->childCount(); ++i)
+            if (canvas->child(i)->object() == back)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(offered());
+    EXPECT_FALSE(back->isHidden());
+    EXPECT_EQ(back->focusPolicy(), Qt::NoFocus);
     QAccessible::queryAccessibleInterface(back)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
+    back->click();
     QApplication::processEvents();
     EXPECT_EQ(backClicks, 0);
+
     form()["Front"].hide();
-    EXPECT_FALSE(back->isHidden());
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(back->focusPolicy(), Qt::StrongFocus);
     back->click();
     EXPECT_EQ(backClicks, 1);
     // Moved half away, the front one covers it only in part.
     form()["Front"].show();
-    EXPECT_TRUE(back->isHidden());
+    EXPECT_FALSE(offered());
     form()["Front"].move(750, 2400);
-    EXPECT_FALSE(back->isHidden());
+    EXPECT_TRUE(offered());
 }
 
 } // namespace

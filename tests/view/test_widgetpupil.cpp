@@ -175,18 +175,6 @@ private:
         return s;
     }
 
-    // Whether a shown sibling stacked above the widget covers all of it.
-    static bool coveredInFront(const QWidget *widget)
-    {
-        const QObjectList &siblings = widget->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-            auto *above = qobject_cast<const QWidget *>(siblings[i]);
-            if (above && !above->isHidden() && above->geometry().contains(widget->geometry()))
-                return true;
-        }
-        return false;
-    }
-
     std::string controlMismatch(const forms::Form &form, const view::FormWindow &w)
     {
         for (const auto &control : form.controls()) {
@@ -194,9 +182,8 @@ private:
             if (!widget)
                 continue;
             const std::string name = describe(*control).substr(form.name().size() + 1);
-            // isHidden: the window itself may be hidden with its form. A
-            // control wholly covered by one in front is hidden, out of reach.
-            if (widget->isHidden() == control->isVisible() && !(widget->isHidden() && coveredInFront(widget)))
+            // isHidden: the window itself may be hidden with its form.
+            if (widget->isHidden() == control->isVisible())
                 return name + " is " + (widget->isHidden() ? "hidden" : "shown") + " against its control";
             switch (control->kind()) {
             case ControlKind::TextBox:
