@@ -130,9 +130,30 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-// A screen reader speaks a notification as it comes to show.
-void Announcer::say(const QString &text)
+void Announcer::say(const void *source, const QString &text)
 {
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &Announcer::flush, Qt::QueuedConnection);
+    for (auto &[from, said] : m_pending) {
+        if (from == source) {
+            said = text;
+            return;
+        }
+    }
+    m_pending.append({source, text});
+}
+
+// A screen reader speaks a notification as it comes to show.
+void Announcer::flush()
+{
+    QStringList texts;
+    for (const auto &[from, said] : m_pending)
+        if (!texts.contains(said))
+            texts << said;
+    m_pending.clear();
+    const QString text = texts.join(u'\n');
+    if (text.isEmpty())
+        return;
     hide();
     setAccessibleName(text);
     show();

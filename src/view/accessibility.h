@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QAccessibleInterface;
 class QObject;
@@ -20,17 +21,26 @@ void setCovered(QWidget *widget, bool covered);
 bool isCovered(const QWidget *widget);
 
 // Has a screen reader read out a text that changed away from the focus (a
-// readout, a message line, a help text, a window that opened): a
-// notification that appears with the text as its name. It paints nothing
-// and takes no input, so the screen stays as it was.
+// caption, a readout, a message line, a help text, a window that opened):
+// a notification that appears with the text as its name. The texts said
+// while one event is handled appear together, once the event loop runs,
+// each source's last text only (a handler may write a text piece by
+// piece): a screen reader reads a notification's name only some time after
+// it appeared, and would hear only the last of several. It paints nothing and
+// takes no input, so the screen stays as it was.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
     explicit Announcer(QWidget *parent);
-    void say(const QString &text);
+    void say(const void *source, const QString &text);
 
 signals:
     void said(const QString &text);
+
+private:
+    void flush();
+
+    QList<std::pair<const void *, QString>> m_pending;
 };
 
 } // namespace view

@@ -115,7 +115,8 @@ private:
 } // namespace
 
 ControlWidgets::ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont,
-                               std::function<bool()> busy, std::function<void(const QString &)> announce)
+                               std::function<bool()> busy,
+                               std::function<void(const void *, const QString &)> announce)
     : QObject(canvas), m_form(&form), m_canvas(canvas), m_windowFont(windowFont), m_busy(std::move(busy)),
       m_announce(std::move(announce))
 {
@@ -376,7 +377,7 @@ void ControlWidgets::applyDescription(const Control &control)
 void ControlWidgets::announce(const Control &control)
 {
     if (m_announce && control.design().announce && control.isVisible() && !control.text().trimmed().isEmpty())
-        m_announce(control.text());
+        m_announce(&control, control.text());
 }
 
 void ControlWidgets::applyGeometry(Control &control)

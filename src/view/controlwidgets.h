@@ -32,9 +32,9 @@ class ControlWidgets : public QObject {
     Q_OBJECT
 public:
     // The widgets are children of the canvas; busy tells whether a handler
-    // is running; announce has a screen reader read out a text.
+    // is running; announce has a screen reader read out a control's text.
     ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont, std::function<bool()> busy,
-                   std::function<void(const QString &)> announce = {});
+                   std::function<void(const void *, const QString &)> announce = {});
 
     // The widget of a control, nullptr for lines and shapes on the surface.
     QWidget *widget(const QString &control, int index = -1) const;
@@ -62,7 +62,7 @@ private:
     Canvas *m_canvas;
     QFont m_windowFont;
     std::function<bool()> m_busy;
-    std::function<void(const QString &)> m_announce;
+    std::function<void(const void *, const QString &)> m_announce;
     QSet<const forms::Control *> m_covered;
     QHash<const forms::Control *, QWidget *> m_widgets;
 };

@@ -63,8 +63,9 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *
     if (!design.menu.empty())
         m_menuBar = new FormMenuBar(form, this);
     m_announcer = new Announcer(this);
-    m_widgets = new ControlWidgets(form, m_canvas, m_windowFont, std::move(busy),
-                                   [this](const QString &text) { announce(text); });
+    m_widgets =
+        new ControlWidgets(form, m_canvas, m_windowFont, std::move(busy),
+                           [this](const void *source, const QString &text) { announce(source, text); });
     setWindowTitle(form.caption());
     syncCaption();
     placeOnScreen();
@@ -116,10 +117,12 @@ void FormWindow::syncForm(bool mayShow)
     if (windowTitle() != m_form->caption()) {
         setWindowTitle(m_form->caption());
         // The caption is the window's name, and Qt tells no screen reader
-        // of a new title.
+        // of a new title. The main window's is the program's status line,
+        // read out as it changes.
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
         syncCaption();
+        announce(this, m_form->caption());
     }
     const bool shown = mayShow && m_form->isVisible();
     if (shown != isVisible()) {
@@ -129,16 +132,16 @@ void FormWindow::syncForm(bool mayShow)
         // A side window opens without taking the activation from the window
         // the pupil is in: say that it opened.
         if (shown && !m_main)
-            announce(windowTitle() + QStringLiteral(" opened"));
+            announce(m_announcer, windowTitle() + QStringLiteral(" opened"));
     }
 }
 
-void FormWindow::announce(const QString &text)
+void FormWindow::announce(const void *source, const QString &text)
 {
     if (!isVisible())
         return;
     auto *active = qobject_cast<FormWindow *>(QApplication::activeWindow());
-    (active ? active : this)->m_announcer->say(text);
+    (active ? active : this)->m_announcer->say(source, text);
 }
 
 // On activation the focus goes where it went before pictures and labels

@@ -61,8 +61,9 @@ public:
     bool syncMenu(forms::MenuItem &item);
     // The form is being discarded: forget it and send nothing more.
     void detach();
-    // Has a screen reader read the text out, in the window the pupil is in.
-    void announce(const QString &text);
+    // Has a screen reader read out the text of a source (a control, the
+    // caption), in the window the pupil is in.
+    void announce(const void *source, const QString &text);
     Announcer *announcer() const { return m_announcer; }
 
 protected:

@@ -274,7 +274,9 @@ TEST_F(Keyboard, TheSliderKeepsItsPositionAsValueAndIsDescribedByItsReadout)
     listen();
     bar->setFocus(Qt::TabFocusReason);
     key(bar, Qt::Key_Right);
+    QApplication::processEvents();
     key(bar, Qt::Key_Right);
+    QApplication::processEvents();
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
     EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 2);
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("0.2"));
@@ -288,18 +290,29 @@ TEST_F(Keyboard, AMessageIsReadOutWhenItChangesOrAppears)
 {
     listen();
     form()["Message"].setText(QStringLiteral("We go along  to 1"));
+    QApplication::processEvents();
     form()["Message"].hide();
     form()["Message"].setText(QStringLiteral("unseen"));
     form()["Message"].show();
-    EXPECT_EQ(announced, (QStringList{"We go along  to 1", "unseen"}));
+    QApplication::processEvents();
+    // What changes while one event is handled is read out together, each
+    // control's last text only.
+    form()["Message"].setText(QStringLiteral("o"));
+    form()["Message"].setText(QStringLiteral("one"));
+    form()["Readout"].setText(QStringLiteral("two"));
+    QApplication::processEvents();
+    EXPECT_EQ(announced, (QStringList{"We go along  to 1", "unseen", "one\ntwo"}));
 }
 
 TEST_F(Keyboard, TheWindowIsAFrameThatTellsOfItsNewCaption)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window());
     EXPECT_EQ(face->role(), QAccessible::Window);
+    listen();
     form().setCaption(QStringLiteral("Plotting y = x"));
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Plotting y = x"));
+    QApplication::processEvents();
+    EXPECT_EQ(announced, QStringList{"Plotting y = x"});
 }
 
 // Out of a screen reader's sight and out of Tab's and a press's reach, but
