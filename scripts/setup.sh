@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xdotool imagemagick x11-utils openbox
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus
+  orca
 )
 
 missing=()
