@@ -33,7 +33,7 @@ dbus-run-session -- bash -c '
   pids=($wm)
   if [ -n "$ORCA_LOG" ]; then
     rm -f "$ORCA_LOG"
-    orca --replace --debug-file="$ORCA_LOG" >/dev/null 2>&1 & pids+=($!)
+    orca --replace --debug-file="$ORCA_LOG" >/dev/null 2>&1 & orca=$!
     # Orca listens once it has registered for the events it presents.
     for _ in $(seq 100); do grep -q "registering listener for: object:property-change:accessible-name" "$ORCA_LOG" 2>/dev/null && break; sleep 0.1; done
   fi
@@ -41,8 +41,13 @@ dbus-run-session -- bash -c '
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 VANDREL_PACE=0 "$0" & pids+=($!)
   sleep 2
   cd "$1/scripts" && /usr/bin/python3 keyboard_lesson.py vandrel; rc=$?
-  # Orca presents the last events some time after they came.
-  [ -n "$ORCA_LOG" ] && sleep 3
+  if [ -n "$ORCA_LOG" ]; then
+    # Orca presents the last events some time after they came, and writes
+    # the end of its log as it shuts down.
+    sleep 2
+    kill -TERM $orca 2>/dev/null
+    for _ in $(seq 100); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
+  fi
   kill "${pids[@]}" 2>/dev/null
   exit $rc
 ' "$bin" "$root"
