@@ -20,7 +20,7 @@ for _ in $(seq 100); do
   [ -s "$work/display" ] && break
   sleep 0.05
 done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 75; }
 export DISPLAY=":$(cat "$work/display")"
 dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null

@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils openbox
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus
   locales
+  orca
 )
 
 missing=()

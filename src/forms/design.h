@@ -61,8 +61,15 @@ struct ControlDesign {
     // say what it is for (a box by the label beside it, a picture by what it
     // does); nullptr for controls that speak for themselves.
     const char *accessibleName = nullptr;
-    // Pictures: whether a click on it does something (it is then a button).
+    // Pictures and labels: whether a click on it does something (it is then
+    // reached with Tab, Space or Return clicks it, and a picture is a button).
     bool pressable = false;
+    // A screen reader reads out the new text whenever it changes while the
+    // control shows, and when it appears (readouts, messages, help texts).
+    bool announce = false;
+    // A scroll bar: the control whose text tells what its position stands
+    // for, its description for a screen reader.
+    const char *describedBy = nullptr;
 };
 
 // A menu item; depth 0 is on the menu bar, depth n + 1 in the submenu of the

@@ -1,5 +1,6 @@
 #include "controlwidgets.h"
 
+#include "accessibility.h"
 #include "canvas.h"
 #include "clickgate.h"
 #include "decoration.h"
@@ -9,6 +10,7 @@
 
 #include <forms/desktop.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,11 +48,77 @@ template <typename T> T *as(QWidget *widget)
 {
     return qobject_cast<T *>(widget);
 }
+
+// A control in front of another hides it wholly where it covers it all:
+// buttons, boxes and pictures with a background of their own.
+bool isOpaque(const Control &control)
+{
+    switch (control.kind()) {
+    case ControlKind::Button:
+    case ControlKind::TextBox:
+        return true;
+    case ControlKind::Picture:
+        return control.design().backColor.has_value();
+    default:
+        return false;
+    }
+}
+
+// The slider's keys move the point the way they point: Right, Down and
+// Page Down to the right, Left, Up and Page Up to the left. A horizontal
+// QScrollBar's inverted controls would reverse them; they stay on for the
+// mouse wheel, which keeps its direction.
+class SliderKeys : public QObject {
+public:
+    explicit SliderKeys(QScrollBar *bar) : QObject(bar), m_bar(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_bar || event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QAbstractSlider::SliderAction action;
+        switch (key->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            action = QAbstractSlider::SliderSingleStepAdd;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            action = QAbstractSlider::SliderSingleStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = QAbstractSlider::SliderPageStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = QAbstractSlider::SliderPageStepSub;
+            break;
+        case Qt::Key_Home:
+            action = QAbstractSlider::SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = QAbstractSlider::SliderToMaximum;
+            break;
+        default:
+            return false;
+        }
+        m_bar->triggerAction(action);
+        return true;
+    }
+
+private:
+    QScrollBar *m_bar;
+};
 } // namespace
 
 ControlWidgets::ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont,
-                               std::function<bool()> busy)
-    : QObject(canvas), m_form(&form), m_canvas(canvas), m_windowFont(windowFont), m_busy(std::move(busy))
+                               std::function<bool()> busy,
+                               std::function<void(const void *, const QString &)> announce)
+    : QObject(canvas), m_form(&form), m_canvas(canvas), m_windowFont(windowFont), m_busy(std::move(busy)),
+      m_announce(std::move(announce))
 {
     for (const auto &control : form.controls()) {
         if (QWidget *widget = createWidget(*control)) {
@@ -59,6 +127,7 @@ ControlWidgets::ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &w
         }
     }
     stack();
+    updateCovered();
 }
 
 bool ControlWidgets::onSurface(const Control &control) const
@@ -123,7 +192,9 @@ QWidget *ControlWidgets::createWidget(Control &control)
             return box;
         }
         auto *box = new QLineEdit(m_canvas);
-        connect(box, &QLineEdit::textEdited, this, [=, this](const QString &text) {
+        // Every change of the pupil's (typing, pasting, an input method, a
+        // screen reader's editing); the view's own writes are blocked.
+        connect(box, &QLineEdit::textChanged, this, [=, this](const QString &text) {
             if (forms::Desktop *d = desktop()) {
                 d->type(formName, name, text, index);
                 // A box the pupil cannot reach keeps the model's text; the
@@ -137,6 +208,8 @@ QWidget *ControlWidgets::createWidget(Control &control)
     case ControlKind::Label: {
         auto *label = new TextLabel(true, m_canvas);
         label->setMargin(0);
+        if (control.design().pressable)
+            label->setFocusPolicy(Qt::TabFocus);
         gateClicks(label);
         return label;
     }
@@ -144,6 +217,9 @@ QWidget *ControlWidgets::createWidget(Control &control)
         auto *button = new QPushButton(m_canvas);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [=] {
+            // A button wholly covered by another is out of reach.
+            if (isCovered(button))
+                return;
             if (forms::Desktop *d = desktop())
                 d->click(formName, name, index);
         });
@@ -153,6 +229,9 @@ QWidget *ControlWidgets::createWidget(Control &control)
         const char *picture = control.design().picture;
         auto *box = new PictureBox(QString::fromLatin1(picture ? picture : ""), m_canvas);
         box->setButton(control.design().pressable);
+        // Tab only: a mouse click leaves the focus where it was.
+        if (control.design().pressable)
+            box->setFocusPolicy(Qt::TabFocus);
         gateClicks(box);
         return box;
     }
@@ -163,6 +242,7 @@ QWidget *ControlWidgets::createWidget(Control &control)
         bar->setSingleStep(d.smallChange);
         bar->setPageStep(d.largeChange);
         bar->setFocusPolicy(Qt::StrongFocus);
+        new SliderKeys(bar);
         // Without tracking, a drag reports its value once, when the thumb is
         // released; arrows, the track and keys report at once.
         bar->setTracking(false);
@@ -248,7 +328,56 @@ void ControlWidgets::applyAll(Control &control)
         else
             w->setAccessibleName(name);
     }
+    applyDescription(control);
     w->setVisible(control.isVisible());
+}
+
+// Out of reach while another control in front covers it all: a mouse
+// cannot reach it, so neither can the keyboard or a screen reader. It stays
+// shown, so that nothing on the screen changes. Windowed
+// controls lie above labels, and an earlier one above a later one.
+void ControlWidgets::updateCovered()
+{
+    if (!m_form)
+        return;
+    const auto &controls = m_form->controls();
+    QSet<const Control *> covered;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control &below = *controls[i];
+        if (!below.isVisible() || !m_widgets.contains(&below) || below.kind() == ControlKind::Line ||
+            below.kind() == ControlKind::Shape)
+            continue;
+        const QRect place = pixelRect(below);
+        const size_t frontEnd = isWindowed(below.kind()) ? i : controls.size();
+        for (size_t j = 0; j < frontEnd; ++j) {
+            const Control &front = *controls[j];
+            if (j != i && front.isVisible() && isOpaque(front) && pixelRect(front).contains(place)) {
+                covered.insert(&below);
+                break;
+            }
+        }
+    }
+    m_covered = covered;
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
+        setCovered(it.value(), m_covered.contains(it.key()));
+}
+
+// A scroll bar is described by the text of the control that tells what its
+// position stands for.
+void ControlWidgets::applyDescription(const Control &control)
+{
+    const char *by = control.design().describedBy;
+    QWidget *w = m_widgets.value(&control);
+    if (!by || !w || !m_form)
+        return;
+    if (const Control *source = m_form->find(QString::fromLatin1(by)))
+        w->setAccessibleDescription(source->text());
+}
+
+void ControlWidgets::announce(const Control &control)
+{
+    if (m_announce && control.design().announce && control.isVisible() && !control.text().trimmed().isEmpty())
+        m_announce(&control, control.text());
 }
 
 void ControlWidgets::applyGeometry(Control &control)
@@ -312,10 +441,16 @@ void ControlWidgets::applyText(Control &control)
         if (box->toPlainText() != text)
             box->setPlainText(text);
     } else if (auto *label = as<TextLabel>(w)) {
-        label->setSourceText(text);
+        if (label->sourceText() != text) {
+            label->setSourceText(text);
+            announce(control);
+        }
     } else if (auto *button = as<QPushButton>(w)) {
         button->setText(text);
     }
+    for (const auto &other : m_form->controls())
+        if (other->design().describedBy && control.name() == QLatin1String(other->design().describedBy))
+            applyDescription(*other);
 }
 
 void ControlWidgets::applyValue(Control &control)
@@ -370,9 +505,12 @@ void ControlWidgets::sync(Control &control, Change what)
     switch (what) {
     case Change::Geometry:
         applyGeometry(control);
+        updateCovered();
         break;
     case Change::Visible:
         w->setVisible(control.isVisible());
+        updateCovered();
+        announce(control);
         break;
     case Change::Enabled:
         applyEnabled(control);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <functional>
 
 class QWidget;
@@ -31,8 +32,9 @@ class ControlWidgets : public QObject {
     Q_OBJECT
 public:
     // The widgets are children of the canvas; busy tells whether a handler
-    // is running.
-    ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont, std::function<bool()> busy);
+    // is running; announce has a screen reader read out a control's text.
+    ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont, std::function<bool()> busy,
+                   std::function<void(const void *, const QString &)> announce = {});
 
     // The widget of a control, nullptr for lines and shapes on the surface.
     QWidget *widget(const QString &control, int index = -1) const;
@@ -52,11 +54,16 @@ private:
     void applyValue(forms::Control &control);
     void applyLook(forms::Control &control);
     bool onSurface(const forms::Control &control) const;
+    void updateCovered();
+    void applyDescription(const forms::Control &control);
+    void announce(const forms::Control &control);
 
     forms::Form *m_form;
     Canvas *m_canvas;
     QFont m_windowFont;
     std::function<bool()> m_busy;
+    std::function<void(const void *, const QString &)> m_announce;
+    QSet<const forms::Control *> m_covered;
     QHash<const forms::Control *, QWidget *> m_widgets;
 };
 

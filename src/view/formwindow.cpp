@@ -9,6 +9,7 @@
 #include <forms/desktop.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -52,7 +53,7 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *
         setWindowIcon(QIcon(QString::fromLatin1(design.icon)));
 
     static const bool accessible = [] {
-        QAccessible::installFactory(pictureAccessibility);
+        QAccessible::installFactory(viewAccessibility);
         return true;
     }();
     Q_UNUSED(accessible);
@@ -61,7 +62,10 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *
         m_canvas->setAccessibleName(QString::fromUtf8(design.surfaceName));
     if (!design.menu.empty())
         m_menuBar = new FormMenuBar(form, this);
-    m_widgets = new ControlWidgets(form, m_canvas, m_windowFont, std::move(busy));
+    m_announcer = new Announcer(this);
+    m_widgets =
+        new ControlWidgets(form, m_canvas, m_windowFont, std::move(busy),
+                           [this](const void *source, const QString &text) { announce(source, text); });
     setWindowTitle(form.caption());
     syncCaption();
     placeOnScreen();
@@ -112,14 +116,49 @@ void FormWindow::syncForm(bool mayShow)
         return;
     if (windowTitle() != m_form->caption()) {
         setWindowTitle(m_form->caption());
+        // The caption is the window's name, and Qt tells no screen reader
+        // of a new title. The main window's is the program's status line,
+        // read out as it changes.
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
         syncCaption();
+        announce(this, m_form->caption());
     }
     const bool shown = mayShow && m_form->isVisible();
     if (shown != isVisible()) {
         if (shown)
             placeOnScreen();
         setVisible(shown);
+        // A side window opens without taking the activation from the window
+        // the pupil is in: say that it opened.
+        if (shown && !m_main)
+            announce(m_announcer, windowTitle() + QStringLiteral(" opened"));
     }
+}
+
+void FormWindow::announce(const void *source, const QString &text)
+{
+    if (!isVisible())
+        return;
+    auto *active = qobject_cast<FormWindow *>(QApplication::activeWindow());
+    (active ? active : this)->m_announcer->say(source, text);
+}
+
+// On activation the focus goes where it went before pictures and labels
+// could take it: to the first box, button or slider, else to none of them
+// (Tab then reaches the first control that acts).
+void FormWindow::focusOnActivation()
+{
+    if (QWidget *f = focusWidget(); f && f->isVisible())
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FormWindow::detach()
@@ -196,6 +235,9 @@ void FormWindow::placeOnScreen()
 bool FormWindow::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        focusOnActivation();
+        break;
     case QEvent::Show:
         // The window manager tells the frame's size only some time after the
         // window is on the screen; look again until it has.

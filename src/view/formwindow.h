@@ -17,6 +17,7 @@ enum class Change;
 
 namespace view {
 
+class Announcer;
 class Canvas;
 class ControlWidgets;
 class FormMenuBar;
@@ -60,6 +61,10 @@ public:
     bool syncMenu(forms::MenuItem &item);
     // The form is being discarded: forget it and send nothing more.
     void detach();
+    // Has a screen reader read out the text of a source (a control, the
+    // caption), in the window the pupil is in.
+    void announce(const void *source, const QString &text);
+    Announcer *announcer() const { return m_announcer; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +72,7 @@ protected:
 
 private:
     void placeOnScreen();
+    void focusOnActivation();
     void syncCaption();
     QMargins frameMarginsNow() const;
     // The size, from the client area's top left corner, that reaches the
@@ -79,6 +85,7 @@ private:
     Canvas *m_canvas = nullptr;
     FormMenuBar *m_menuBar = nullptr;
     ControlWidgets *m_widgets = nullptr;
+    Announcer *m_announcer = nullptr;
     QMargins *m_knownFrame;
     QMargins m_margins;
     bool m_placing = false;

@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "clickgate.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QStyle>
@@ -73,6 +75,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     if (m_valid && !inner.isEmpty())
         painter.drawPixmap(inner.topLeft(), rendered(inner.size(), devicePixelRatioF()));
+    paintKeyboardFocus(this, painter);
 }
 
 } // namespace view

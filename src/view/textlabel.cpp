@@ -1,7 +1,9 @@
 #include "textlabel.h"
 
+#include "clickgate.h"
 #include "textlayout.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace view {
@@ -39,8 +41,8 @@ void TextLabel::setWhatItShows(const QString &what)
 
 void TextLabel::updateName()
 {
-    const QString read = m_source.simplified();
-    setAccessibleName(read.isEmpty() ? m_what : read);
+    // The text exactly as shown, blanks and all.
+    setAccessibleName(m_source.trimmed().isEmpty() && !m_what.isEmpty() ? m_what : m_source);
 }
 
 void TextLabel::setDesignFont(const QFont &font)
@@ -92,6 +94,8 @@ void TextLabel::paintEvent(QPaintEvent *event)
 {
     relayout();
     QLabel::paintEvent(event);
+    QPainter painter(this);
+    paintKeyboardFocus(this, painter);
 }
 
 } // namespace view

@@ -57,7 +57,8 @@ TEST_F(Accessible, EveryControlAPupilUsesOrReadsHasAName)
                                       (control->index() >= 0 ? std::to_string(control->index()) : "");
             if (auto *label = qobject_cast<view::TextLabel *>(w)) {
                 if (!label->sourceText().trimmed().isEmpty()) {
-                    EXPECT_EQ(said(w), label->sourceText().simplified()) << where;
+                    // The text exactly as shown, runs of blanks and all.
+                    EXPECT_EQ(said(w), label->sourceText()) << where;
                 }
                 continue;
             }
@@ -97,18 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"scalebuttons", "xscaledown", "divide x max by 10", QAccessible::Button},
         Named{"Linear", "inputamult", "coefficient of x", QAccessible::EditableText},
         Named{"Linear", "inputcon", "constant", QAccessible::EditableText},
-        Named{"Linear", "amultminus", "-", QAccessible::Button},
+        Named{"Linear", "amultminus", "decrease a", QAccessible::Button},
+        Named{"Linear", "conplus", "increase the constant", QAccessible::Button},
+        Named{"Inputquad", "asmultplus", "increase the coefficient of x squared", QAccessible::Button},
+        Named{"Inputquad", "conminus", "decrease the constant", QAccessible::Button},
         Named{"Inputquad", "inputasmult", "coefficient of x squared", QAccessible::EditableText},
         Named{"Databox", "x1", "x value 1", QAccessible::EditableText},
         Named{"Databox", "y10", "y value 10", QAccessible::EditableText},
         Named{"Databox", "Indicator", "pointing hand", QAccessible::Graphic},
         Named{"Databox", "Command1", "Plot", QAccessible::Button},
         Named{"Vandrel", "Text3", "n", QAccessible::EditableText},
-        Named{"Vandrel", "Picture1", "raise n by 0.01 (double-click: 0.1)", QAccessible::Button},
+        Named{"Vandrel", "Picture1", "raise n by 0.01 (double-click or Shift+Space: 0.1 more)",
+              QAccessible::Button},
         Named{"Vandrel", "Pointer3", "the origin", QAccessible::Button},
         Named{"Vandrel", "xplus", "x increases to the right", QAccessible::Button},
         Named{"Vandrel", "HScroll1", "trace x", QAccessible::ScrollBar},
-        Named{"Vandrel", "Text4", "n =", QAccessible::StaticText}),
+        Named{"Vandrel", "Text4", "n = ", QAccessible::StaticText},
+        Named{"Vandrel", "plottext",
+              "Use the Plot button to learn how to plot the points in the table.  Use the scale buttons to "
+              "make "
+              "sure they fit.  Change the x and y values to plot your own graphs.  CLICK TO HIDE ME",
+              QAccessible::StaticText}),
     [](const auto &info) { return std::string(info.param.form) + "_" + std::string(info.param.control); });
 
 TEST_F(Accessible, ReadOnlyBoxReadsOutItsNewTextAndTheGraphWhatIsPlotted)
@@ -116,7 +126,7 @@ TEST_F(Accessible, ReadOnlyBoxReadsOutItsNewTextAndTheGraphWhatIsPlotted)
     desktop.menu(QStringLiteral("a2c1"));
     QWidget *help = widget("Vandrel", "maxmintext2");
     ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(said(help).startsWith(QStringLiteral("Plotting y = 2x + 1 gives a line")))
+    EXPECT_TRUE(said(help).startsWith(QStringLiteral("Plotting y = 2x + 1 gives  a line")))
         << said(help).toStdString();
 
     view::Canvas *graph = view->window(QStringLiteral("Vandrel"))->canvas();
