@@ -23,6 +23,9 @@ FormMenuBar::FormMenuBar(forms::Form &form, QWidget *parent) : QMenuBar(parent),
         QAction *action = nullptr;
         if (item.hasSubmenu()) {
             QMenu *menu = parentMenu ? parentMenu->addMenu(text) : addMenu(text);
+            // A menu is a window of its own and takes no font from the bar:
+            // the bar and its menus show one font.
+            menu->setFont(font());
             menu->setAccessibleName(item.caption());
             menus[i] = menu;
             action = menu->menuAction();
