@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,6 +157,16 @@ protected:
         if (lines.size() > 1) {
             EXPECT_LE(metrics.height() + qreal(lines.size() - 1) * metrics.lineSpacing(), box.height())
                 << where << ": the last line is cut";
+        }
+        // A formula is not broken at its operators.
+        for (qsizetype i = 0; label->wraps() && i + 1 < lines.size(); ++i) {
+            const QStringList here = words(lines[i]), next = words(lines[i + 1]);
+            if (here.isEmpty() || next.isEmpty())
+                continue;
+            static const QRegularExpression operatorWord(QStringLiteral("[=+-]"));
+            const bool broken = operatorWord.match(here.back()).hasMatch() && here.back().size() == 1;
+            EXPECT_FALSE(broken || next.front().startsWith(u'='))
+                << where << ": a formula broken after \"" << plain(lines[i]).toStdString() << '"';
         }
         const QRect window = label->parentWidget()->rect().translated(-label->pos());
         const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
@@ -395,3 +406,40 @@ TEST_F(Readable, TheMenusShowTheMenuBarsFont)
 }
 
 } // namespace
+
+// The Linear window's equation, "y = [1] x + [1]", on the screen: the
+// slope's digit stands clear of the "=" and on the line of the x.
+TEST_F(Readable, TheLinearEquationStandsOnOneLineWithRoomAfterTheEquals)
+{
+    ASSERT_TRUE(menu("Singl"));
+    view::FormWindow *w = view->window(QStringLiteral("Linear"));
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    const QImage image = w->canvas()->grab().toImage();
+    // Inside the frame (Shape1, 1200 to 1815 twips down); the slope's box
+    // starts at 720 twips (48 px), the x (Label3) at 1000 (66.7 px).
+    const int top = 82, bottom = 118;
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    auto inkIn = [&](int left, int right, int &first, int &last, int &lowest) {
+        first = -1, last = -1, lowest = -1;
+        for (int x = left; x < right; ++x)
+            for (int y = top; y <= bottom; ++y)
+                if (dark(x, y)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    lowest = std::max(lowest, y);
+                }
+    };
+    int equalsFirst, equalsLast, equalsLowest, digitFirst, digitLast, digitLowest, xFirst, xLast, xLowest;
+    inkIn(30, 48, equalsFirst, equalsLast, equalsLowest);
+    inkIn(48, 67, digitFirst, digitLast, digitLowest);
+    inkIn(67, 89, xFirst, xLast, xLowest);
+    ASSERT_GE(equalsLast, 0);
+    ASSERT_GE(digitFirst, 0);
+    ASSERT_GE(xFirst, 0);
+    EXPECT_GE(digitFirst - equalsLast, 4)
+        << "the = ends at " << equalsLast << ", the digit starts at " << digitFirst;
+    EXPECT_LE(std::abs(digitLowest - xLowest), 1)
+        << "the digit ends at row " << digitLowest << ", the x at " << xLowest;
+}
