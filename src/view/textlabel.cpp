@@ -88,7 +88,7 @@ void TextLabel::relayout()
     m_pending = false;
     const QRect inner = textRect();
     const QRect shown = shownTextRect();
-    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment across = alignment();
     if (m_laidOut && m_laidOutText == m_source && m_laidOutFont == m_designFont && m_laidOutRect == inner &&
         m_laidOutShown == shown && m_laidOutAlignment == across)
         return;

@@ -205,10 +205,29 @@ qreal roomFor(const TextPlace &place)
     return std::max<qreal>(0, right - inner.left());
 }
 
+// Top and bottom of the lines as drawn at the vertical alignment.
+std::pair<qreal, qreal> linesSpan(int lines, const QFont &font, const TextPlace &place)
+{
+    const qreal height = linesHeight(lines, font);
+    const QRectF &inner = place.inner;
+    if (place.alignment & Qt::AlignVCenter)
+        return {inner.center().y() - height / 2, inner.center().y() + height / 2};
+    if (place.alignment & Qt::AlignBottom)
+        return {inner.bottom() - height, inner.bottom()};
+    return {inner.top(), inner.top() + height};
+}
+
 bool isWhole(const QStringList &lines, const QFont &font, const TextPlace &place)
 {
-    // A single line is centred and may stand out above and below.
-    if (lines.size() > 1 && linesHeight(int(lines.size()), font) > place.inner.height())
+    // A single line may stand out above and below its box, but not beyond
+    // an edge of the window that cuts the box.
+    const auto [top, bottom] = linesSpan(int(lines.size()), font, place);
+    const bool single = lines.size() <= 1;
+    const bool cutAbove = place.shown.top() > place.inner.top();
+    const bool cutBelow = place.shown.bottom() < place.inner.bottom();
+    if ((!single || cutAbove) && top < place.shown.top())
+        return false;
+    if ((!single || cutBelow) && bottom > place.shown.bottom())
         return false;
     for (const QString &line : lines) {
         if (withoutTrailing(line).isEmpty())
@@ -226,8 +245,11 @@ bool isWhole(const QStringList &lines, const QFont &font, const TextPlace &place
 QStringList cutToFit(QStringList lines, const QFont &font, const TextPlace &place)
 {
     const QFontMetricsF metrics(font);
-    const int room =
-        1 + std::max(0, int(std::floor((place.inner.height() - metrics.height()) / metrics.lineSpacing())));
+    // Lines drawn from the top have the room down to the window's edge.
+    const qreal height = place.alignment & (Qt::AlignVCenter | Qt::AlignBottom)
+                             ? place.inner.height()
+                             : std::min(place.inner.bottom(), place.shown.bottom()) - place.inner.top();
+    const int room = 1 + std::max(0, int(std::floor((height - metrics.height()) / metrics.lineSpacing())));
     const bool dropped = lines.size() > room;
     if (dropped)
         lines = lines.mid(0, room);

@@ -37,8 +37,9 @@ qreal linesWidth(const QStringList &lines, const QFont &font);
 
 // Where a text is drawn, in pixels: the box's inner rectangle, the part of
 // it that its window shows (a box may stand partly outside its window), the
-// horizontal alignment of the lines (Qt::AlignLeft, AlignHCenter or
-// AlignRight) and whether the lines wrap like a box's.
+// alignment of the lines (across: Qt::AlignLeft, AlignHCenter or
+// AlignRight; down: AlignTop, AlignVCenter or AlignBottom) and whether the
+// lines wrap like a box's.
 struct TextPlace {
     QRectF inner;
     QRectF shown;
@@ -47,9 +48,10 @@ struct TextPlace {
 };
 
 // The design font made smaller in quarter points until the text is whole:
-// every line within the box and the shown part of it from left to right, no
-// word broken, and all lines within the box's height (a single line is
-// centred and may stand out above and below). Not below kSmallestPointSize:
+// every line within the shown part of the box from left to right, no word
+// broken, and all lines within the shown part from top to bottom (a single
+// line may stand out above and below its box, though not beyond the
+// window's edge). Not below kSmallestPointSize:
 // a text that is not whole even then is cut at the end of what fits, and
 // its last shown line ends in an ellipsis, so that it is seen to be cut.
 constexpr qreal kSmallestPointSize = 6;

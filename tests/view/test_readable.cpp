@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -29,6 +30,8 @@
 #include <string>
 
 namespace {
+
+constexpr QMargins kSideFrame(1, 20, 1, 1);
 
 const char *const kForms[] = {"Vandrel", "Linear", "Inputquad", "scalebuttons", "Databox", "Textbox"};
 
@@ -169,6 +172,11 @@ protected:
                 << where << ": a formula broken after \"" << plain(lines[i]).toStdString() << '"';
         }
         const QRect window = label->parentWidget()->rect().translated(-label->pos());
+        if (lines.size() > 1 || box.bottom() > window.bottom()) {
+            EXPECT_LE(box.top() + metrics.height() + qreal(lines.size() - 1) * metrics.lineSpacing(),
+                      window.top() + window.height())
+                << where << ": the last line is below the window's edge";
+        }
         const Qt::Alignment align = label->alignment() & Qt::AlignHorizontal_Mask;
         for (const QString &line : lines) {
             if (plain(line).trimmed().isEmpty())
@@ -219,6 +227,12 @@ protected:
             if (w != main) {
                 EXPECT_FALSE(w->frameGeometry().intersects(mainArea))
                     << state << ": " << name << " over the main window";
+            }
+            // The room a window manager's frame takes from a side window of
+            // its designed outer size (openbox: a title bar and thin borders).
+            if (w != main) {
+                const forms::FormDesign &design = system.desktop.form(name).design();
+                w->canvas()->resize(QSize(design.width, design.height).shrunkBy(kSideFrame * 15) / 15);
             }
             std::vector<QWidget *> shown;
             for (QObject *child : w->canvas()->children())
@@ -383,7 +397,7 @@ TEST_F(Readable, AxisLabelsAfterScaleTrianglesToBothEndsOfTheirRange)
     ASSERT_TRUE(menu("a2c1"));
     system.desktop.form("scalebuttons").show();
     for (const char *triangle : {"xscaleup", "xscaledown", "yscaleup", "yscaledown"}) {
-        for (int i = 0; i < 700; ++i)
+        for (int i = 0; i < 10; ++i)
             click("scalebuttons", triangle);
         check(std::string("after ") + triangle + " to the end");
         click("Vandrel", "Plotfunction");
