@@ -181,6 +181,24 @@ TEST(FittingFont, ASingleLineNeedOnlyFitAcross)
     EXPECT_DOUBLE_EQ(fitted.pointSizeF(), 8);
 }
 
+TEST(FittingFont, LinesFromTheTopEndAboveTheWindowsEdgeThatCutsTheBox)
+{
+    // The scale window's note, 1815 x 735 twips inside its border, under a
+    // title bar that leaves 28 of its 45 pixels inside the window.
+    const QString text =
+        QStringLiteral("  Use the buttons to    change the values or type in new ones directly");
+    const QRectF inner(0, 0, 117, 45);
+    const QRectF shown(0, 0, 117, 28);
+    const Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+    const view::FittedText whole = view::fitText(text, boxFont(), {inner, inner, align, true});
+    const view::FittedText fitted = view::fitText(text, boxFont(), {inner, shown, align, true});
+    ASSERT_TRUE(whole.whole);
+    ASSERT_GT(view::linesHeight(int(whole.lines.size()), whole.font), shown.height());
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_LT(fitted.font.pointSizeF(), whole.font.pointSizeF());
+    EXPECT_LE(view::linesHeight(int(fitted.lines.size()), fitted.font), shown.height());
+}
+
 // The whole program in its view, not shown: widgets keep their design sizes.
 class ProgramText : public ::testing::Test {
 protected:
