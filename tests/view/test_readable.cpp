@@ -67,6 +67,10 @@ constexpr Overlap kDesignOverlaps[] = {
     // the label above it.
     {"Vandrel", "HScroll1|ymin", "Help3"},
     {"Vandrel", "Help3|Label1|ymin", "Nexttutorial"},
+    // After the Divisions set-up maxmintext2 stands at the right (3480)
+    // until the Axes set-up: a later Maximum / Minimum lesson shows it under
+    // the largest-x text.
+    {"Vandrel", "Maxmintext", "maxmintext2"},
 };
 
 bool designOverlap(const QString &form, const QString &front, const QString &behind)
@@ -301,18 +305,23 @@ TEST_F(Readable, EveryTutorialStep)
     } tutorials[] = {{"Axes", {"Pointer1", "Pointer2", "yplus", "xplus", "Pointer3"}},
                      {"Maxmin", {"Pointer4", "Pointer5"}},
                      {"Divisions", {"Pointer6"}}};
-    // After a preset, the boxes stand where it left them.
-    for (const char *before : {"", "a1", "as1m"}) {
-        for (const auto &t : tutorials) {
-            if (*before)
-                menu(before);
-            ASSERT_TRUE(menu(t.setUp));
-            std::string state = std::string(t.setUp) + " after " + before;
-            check(state);
-            for (const char *step : t.steps) {
-                ASSERT_TRUE(click("Vandrel", step)) << step;
-                state += std::string(" ") + step;
+    // After a preset, the boxes stand where it left them; after the
+    // Divisions set-up maxmintext2 stands at the right until the Axes set-up.
+    for (const bool divisionsFirst : {false, true}) {
+        for (const char *before : {"", "a1", "as1m"}) {
+            for (size_t i = 0; i < std::size(tutorials); ++i) {
+                const auto &t = tutorials[divisionsFirst ? std::size(tutorials) - 1 - i : i];
+                if (*before)
+                    menu(before);
+                ASSERT_TRUE(menu(t.setUp));
+                std::string state =
+                    std::string(t.setUp) + " after " + before + (divisionsFirst ? ", Divisions first" : "");
                 check(state);
+                for (const char *step : t.steps) {
+                    ASSERT_TRUE(click("Vandrel", step)) << step;
+                    state += std::string(" ") + step;
+                    check(state);
+                }
             }
         }
     }
