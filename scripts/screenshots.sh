@@ -228,6 +228,9 @@ errors=(
 for e in "${errors[@]}"; do
     eval "set -- $e"
     menu alt+t 3
+    # The table keeps what was typed: the first pair as designed again.
+    type_into Databox 52 88 1
+    type_into Databox 124 88 10
     type_into "Scale settings" 88 121 "$1"
     type_into "Scale settings" 88 145 "$2"
     case "$3" in

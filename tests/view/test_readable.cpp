@@ -343,6 +343,9 @@ TEST_F(Readable, ThePointTableBeforeAndAfterAPassAndAfterEachError)
                   {"10", "100", "x1", "1e6", 1}, {"0.001", "100", "", "", 1}, {"10", "1", "y1", "-11.27", 2}};
     for (const auto &e : errors) {
         ASSERT_TRUE(menu("Plotting"));
+        // The table keeps what was typed: the first pair as designed again.
+        system.desktop.type(QStringLiteral("Databox"), QStringLiteral("x1"), QStringLiteral("1"));
+        system.desktop.type(QStringLiteral("Databox"), QStringLiteral("y1"), QStringLiteral("10"));
         system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"),
                             QString::fromLatin1(e.xmax));
         system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Texty"),
