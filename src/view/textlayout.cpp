@@ -28,10 +28,15 @@ void breakWord(const QString &word, const QFontMetricsF &metrics, qreal width, Q
     }
 }
 
+bool isBlank(QChar ch)
+{
+    return ch == kShownBlank || ch == u' ';
+}
+
 QString withoutTrailingBlanks(const QString &line)
 {
     qsizetype end = line.size();
-    while (end > 0 && line[end - 1] == kShownBlank)
+    while (end > 0 && isBlank(line[end - 1]))
         --end;
     return line.left(end);
 }
@@ -176,19 +181,6 @@ void wrapParagraph(const QString &text, const QFontMetricsF &metrics, qreal widt
     lines.append(withoutTrailingBlanks(line));
 }
 
-bool isBlank(QChar ch)
-{
-    return ch == kShownBlank || ch == u' ';
-}
-
-QString withoutTrailing(const QString &line)
-{
-    qsizetype end = line.size();
-    while (end > 0 && isBlank(line[end - 1]))
-        --end;
-    return line.left(end);
-}
-
 // The widest a line may be where it starts (left), is centred or ends
 // (right) for its ink to stay within the shown part of the box.
 qreal roomFor(const TextPlace &place)
@@ -230,7 +222,7 @@ bool isWhole(const QStringList &lines, const QFont &font, const TextPlace &place
     if ((!single || cutBelow) && bottom > place.shown.bottom())
         return false;
     for (const QString &line : lines) {
-        if (withoutTrailing(line).isEmpty())
+        if (withoutTrailingBlanks(line).isEmpty())
             continue;
         const auto [left, right] = lineInk(line, font, place.inner, place.alignment);
         if (left < place.shown.left() || right > place.shown.right())
@@ -256,7 +248,8 @@ QStringList cutToFit(QStringList lines, const QFont &font, const TextPlace &plac
     const qreal width = roomFor(place);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
-        const QString line = withoutTrailing(lines[i]) + (last && dropped ? QString(kEllipsis) : QString());
+        const QString line =
+            withoutTrailingBlanks(lines[i]) + (last && dropped ? QString(kEllipsis) : QString());
         if (metrics.horizontalAdvance(line) > width || (last && dropped))
             lines[i] = metrics.elidedText(line, Qt::ElideRight, width);
     }
@@ -300,20 +293,11 @@ qreal linesHeight(int lines, const QFont &font)
     return metrics.height() + (lines - 1) * metrics.lineSpacing();
 }
 
-qreal linesWidth(const QStringList &lines, const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
 std::pair<qreal, qreal> lineInk(const QString &line, const QFont &font, const QRectF &inner,
                                 Qt::Alignment alignment)
 {
     const QFontMetricsF metrics(font);
-    const QString ink = withoutTrailing(line);
+    const QString ink = withoutTrailingBlanks(line);
     qsizetype lead = 0;
     while (lead < ink.size() && isBlank(ink[lead]))
         ++lead;

@@ -31,9 +31,8 @@ QStringList wrapLikeBox(const QString &text, const QFont &font, qreal width, boo
 QStringList ownLines(const QString &text);
 
 // Height in pixels that lines of the font take when drawn one below the
-// other, and the width of the widest.
+// other.
 qreal linesHeight(int lines, const QFont &font);
-qreal linesWidth(const QStringList &lines, const QFont &font);
 
 // Where a text is drawn, in pixels: the box's inner rectangle, the part of
 // it that its window shows (a box may stand partly outside its window), the
