@@ -469,3 +469,25 @@ TEST_F(Readable, TheLinearEquationStandsOnOneLineWithRoomAfterTheEquals)
     EXPECT_LE(std::abs(digitLowest - xLowest), 1)
         << "the digit ends at row " << digitLowest << ", the x at " << xLowest;
 }
+
+// A number too long for its axis label even at the smallest size ends in
+// an ellipsis on the screen; a screen reader still reads all of it.
+TEST_F(Readable, ANumberTooLongForItsLabelEndsInAnEllipsisButKeepsItsName)
+{
+    const QString number = QStringLiteral("-1.79769313486232e+308");
+    ASSERT_TRUE(menu("a2c1"));
+    ASSERT_TRUE(system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"), number));
+    ASSERT_TRUE(click("Vandrel", "Clear"));
+    ASSERT_EQ(text("Vandrel", "xmax"), number);
+    auto *label = qobject_cast<view::TextLabel *>(
+        view->window(QStringLiteral("Vandrel"))->widget(QStringLiteral("xmax")));
+    ASSERT_NE(label, nullptr);
+    const QStringList lines = label->lines();
+    EXPECT_FALSE(label->isWhole());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), view::kSmallestPointSize);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(view::kEllipsis)) << lines[0].toStdString();
+    EXPECT_TRUE(number.startsWith(lines[0].chopped(1)));
+    EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(lines[0]), label->textRect().width());
+    EXPECT_EQ(label->accessibleName(), number);
+}
