@@ -35,13 +35,12 @@ constexpr const char *kLargestXText =
     "You may need to change this value to see the section of the graph you want more clearly.";
 constexpr const char *kLargestYText =
     "This is the largest value of y that can be easily plotted on the y axis. "
-    "The largest y value in your results has to be less than this for the graph to work. "
-    "You may need to change this value to see the section of the graph you want more clearly.";
+    "Your largest y value must be less than this for the graph to work. "
+    "You may need to change it to see the part of the graph you want more clearly.";
 constexpr const char *kScaleWindowText =
     "Use the buttons in the scale settings window to alter the maximum and minimum values "
-    "of the x and y axes. Each axis can have a different maximum and only certain values "
-    "are allowed, to keep things simple. Notice that as the maximum goes up the minimum "
-    "goes down!";
+    "of the x and y axes. Maxima may differ, in set steps to keep it simple. Notice: as the "
+    "maximum goes up the minimum goes down!";
 constexpr const char *kDivisionText =
     "Whatever the maximum value on the x or y scale each division will be worth one tenth "
     "of this. If x max is 10, each is worth +1 or -1 unit.";

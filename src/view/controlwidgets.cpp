@@ -25,6 +25,10 @@ namespace view {
 
 namespace {
 
+// Pixels a box without a border keeps its text in from its left edge,
+// besides the line edit's own margin.
+constexpr int kBorderlessInset = 2;
+
 Qt::Alignment alignmentOf(forms::Alignment alignment)
 {
     switch (alignment) {
@@ -290,7 +294,17 @@ void ControlWidgets::applyAll(Control &control)
     const bool framed = control.design().border != forms::Border::None;
     if (auto *box = as<QLineEdit>(w)) {
         box->setFrame(framed);
-        box->setAlignment(horizontal | Qt::AlignVCenter);
+        if (framed) {
+            box->setAlignment(horizontal | Qt::AlignVCenter);
+        } else {
+            // A box without a border stands in a line of labels (an entry
+            // window's equation): its text starts at the top, as theirs
+            // does (less the pixel a line edit keeps above it), so that the
+            // numbers stand on the line of the x beside them; and further
+            // in, clear of the "=" before it.
+            box->setAlignment(horizontal | Qt::AlignTop);
+            box->setTextMargins(kBorderlessInset, -1, 0, 0);
+        }
     } else if (auto *box = as<QPlainTextEdit>(w)) {
         box->setFrameStyle(framed ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
         QTextOption option = box->document()->defaultTextOption();

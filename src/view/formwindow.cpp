@@ -22,13 +22,6 @@ using forms::Control;
 
 namespace view {
 
-namespace {
-
-// Pixels a side window keeps free beyond its rightmost and lowest control.
-constexpr int kControlsGap = 4;
-
-} // namespace
-
 FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *knownFrame, QWidget *parent)
     : QWidget(parent), m_form(&form), m_main(isMainDesign(form.design())),
       m_windowFont(windowFont(form.design())), m_knownFrame(knownFrame)
@@ -170,20 +163,6 @@ void FormWindow::detach()
         m_menuBar->detach();
 }
 
-QSize FormWindow::controlsExtent() const
-{
-    QSize extent;
-    if (m_form)
-        for (const auto &control : m_form->controls()) {
-            // One that starts off the client area, as Linear's backdrop
-            // label does, was laid out to be cut off.
-            const QRect r = pixelRect(*control);
-            if (r.left() >= 0 && r.top() >= 0)
-                extent = extent.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
-        }
-    return extent;
-}
-
 QMargins FormWindow::frameMarginsNow() const
 {
     // Right after mapping, the frame may not be reported yet.
@@ -209,11 +188,11 @@ void FormWindow::placeOnScreen()
             client = QSize(outer.width(), outer.height() + menuHeight);
             setFixedSize(client);
         } else {
-            // The design's outer size leaves less inside a title bar here
-            // than the design had: never less than the controls take.
+            // The window is its designed outer size, frame and all: what
+            // of a control lies beyond the client area is cut off, as in the
+            // design, and labels fit their texts to the part that is shown.
             client = QSize(outer.width() - margins.left() - margins.right(),
                            outer.height() - margins.top() - margins.bottom())
-                         .expandedTo(controlsExtent() + QSize(kControlsGap, kControlsGap))
                          .expandedTo(QSize(1, 1));
             // Without the buttons the window is not to be resized either,
             // and a window manager offers no maximising for a fixed size.

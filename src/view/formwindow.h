@@ -75,9 +75,6 @@ private:
     void focusOnActivation();
     void syncCaption();
     QMargins frameMarginsNow() const;
-    // The size, from the client area's top left corner, that reaches the
-    // right and bottom edges of every control that starts inside it.
-    QSize controlsExtent() const;
 
     forms::Form *m_form;
     bool m_main;

@@ -3,6 +3,7 @@
 #include <forms/desktop.h>
 
 #include <QAction>
+#include <QChildEvent>
 #include <QMenu>
 #include <QSet>
 
@@ -36,6 +37,25 @@ FormMenuBar::FormMenuBar(forms::Form &form, QWidget *parent) : QMenuBar(parent),
         }
         m_actions.insert(item.name(), action);
     }
+    matchMenuFonts();
+}
+
+// A menu is a window of its own and takes no font from the bar: the bar,
+// its menus and the overflow menu that Qt adds when it needs one show one
+// font.
+void FormMenuBar::matchMenuFonts()
+{
+    for (QMenu *menu : findChildren<QMenu *>())
+        if (menu->font() != font())
+            menu->setFont(font());
+}
+
+void FormMenuBar::childEvent(QChildEvent *event)
+{
+    QMenuBar::childEvent(event);
+    // A child is not built yet when it is added.
+    if (event->type() == QEvent::ChildAdded)
+        QMetaObject::invokeMethod(this, &FormMenuBar::matchMenuFonts, Qt::QueuedConnection);
 }
 
 // Top-level items get an access key: the first letter of the caption that

@@ -30,7 +30,11 @@ public:
     // The form is being discarded: send nothing more.
     void detach() { m_form = nullptr; }
 
+protected:
+    void childEvent(QChildEvent *event) override;
+
 private:
+    void matchMenuFonts();
     QString menuText(const forms::MenuItem &item);
 
     forms::Form *m_form;

@@ -15,6 +15,24 @@ TextLabel::TextLabel(bool wrap, QWidget *parent) : QLabel(parent), m_wrap(wrap),
     // blanks hang at a line's end and put the next word beside it.
     setWordWrap(false);
     setIndent(0);
+    // The part of the box that the window shows changes with the window.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+bool TextLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        scheduleLayout();
+    return QLabel::eventFilter(watched, event);
+}
+
+QRect TextLabel::shownTextRect() const
+{
+    const QRect inner = textRect();
+    if (!parentWidget())
+        return inner;
+    return inner.intersected(parentWidget()->rect().translated(-pos()));
 }
 
 QRect TextLabel::textRect() const
@@ -71,22 +89,34 @@ void TextLabel::relayout()
 {
     m_pending = false;
     const QRect inner = textRect();
-    if (m_laidOut && m_laidOutText == m_source && m_laidOutFont == m_designFont && m_laidOutRect == inner)
+    const QRect shown = shownTextRect();
+    const Qt::Alignment across = alignment();
+    if (m_laidOut && m_laidOutText == m_source && m_laidOutFont == m_designFont && m_laidOutRect == inner &&
+        m_laidOutShown == shown && m_laidOutAlignment == across)
         return;
-    const QFont fitted = fittingFont(m_source, m_designFont, QSizeF(inner.size()), m_wrap);
-    if (font() != fitted)
-        setFont(fitted);
-    const QStringList lines = m_wrap ? wrapLikeBox(m_source, fitted, inner.width()) : ownLines(m_source);
-    setText(lines.join(u'\n'));
+    const FittedText fitted = fitText(m_source, m_designFont, {QRectF(inner), QRectF(shown), across, m_wrap});
+    if (font() != fitted.font)
+        setFont(fitted.font);
+    // Only what is drawn is cut: the accessible name keeps the whole text.
+    setText(fitted.lines.join(u'\n'));
+    m_whole = fitted.whole;
     m_laidOut = true;
     m_laidOutText = m_source;
     m_laidOutFont = m_designFont;
     m_laidOutRect = inner;
+    m_laidOutShown = shown;
+    m_laidOutAlignment = across;
 }
 
 void TextLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
+    scheduleLayout();
+}
+
+void TextLabel::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
     scheduleLayout();
 }
 

@@ -132,7 +132,8 @@ TEST_F(Tutorials, DivisionsShowsTheScaleWindowText)
     EXPECT_TRUE(box.text().startsWith("Use the buttons in the scale settings window to alter the "
                                       "maximum and minimum values of the x and y axes."));
     EXPECT_TRUE(box.text().endsWith("!"));
-    EXPECT_TRUE(box.text().contains("different maximum"));
+    EXPECT_TRUE(box.text().contains("Maxima may differ"));
+    EXPECT_TRUE(box.text().contains("as the maximum goes up the minimum goes down!"));
 
     // The left edge stays for the screens that follow.
     desktop.menu("Maxmin");

@@ -60,7 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         Wrap{"BlanksAfterItsOwnLineBreakStay", "ab\r\n  cd", "ab__cd", {"ab", "__cd"}},
         Wrap{"ALongWordIsBrokenBetweenCharacters", "xx mmmmmmmmmm", "mmmm", {"xx", "mmmm", "mmmm", "mm"}},
         Wrap{"TrailingBlanksAreNotShown", "ab   ", "ab______", {"ab"}},
-        Wrap{"EmptyTextIsOneEmptyLine", "", "ab", {""}}),
+        Wrap{"EmptyTextIsOneEmptyLine", "", "ab", {""}},
+        Wrap{"AFormulaMovesToTheNextLineWhole", "ab y = 2x + 1", "y_=_2x_+_1", {"ab", "y_=_2x_+_1"}},
+        Wrap{"AnEquationKeepsItsSidesTogether",
+             "roots of x^2 - 2 = 0",
+             "x^2_-_2_=_0",
+             {"roots_of", "x^2_-_2_=_0"}},
+        Wrap{"TimesBetweenNumbersHolds", "so 3 x 0 = 0", "3_x_0_=_0", {"so", "3_x_0_=_0"}},
+        Wrap{"ALoneFullStopStaysWithItsWord", "ab cd .", "ab_cd", {"ab", "cd_."}},
+        Wrap{"AFormulaLongerThanALineBreaksAtItsBlanks", "y = 2x + 1", "y_=_2x", {"y_=_2x", "+_1"}},
+        Wrap{"ALongRunOfBlanksHoldsNothing", "xx a =   b", "a_=___b", {"xx_a_=", "b"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FittingFont, ShrinksInQuarterPointsUntilTheLinesFit)
@@ -83,16 +92,112 @@ TEST(FittingFont, ShrinksInQuarterPointsUntilTheLinesFit)
     EXPECT_FALSE(fits(larger));
 }
 
-TEST(FittingFont, StopsAtTheSmallestSizeAndLeavesTheRestCut)
+TEST(FittingFont, StopsAtTheSmallestSizeAndEndsWhatFitsInAnEllipsis)
 {
-    const QFont fitted = view::fittingFont(QString(400, u'w'), boxFont(), QSizeF(40, 14), false);
-    EXPECT_DOUBLE_EQ(fitted.pointSizeF(), view::kSmallestPointSize);
+    const QString text = QStringLiteral("-1.79769313486232e+308");
+    const QRectF inner(0, 0, 40, 14);
+    const view::FittedText fitted = view::fitText(text, boxFont(), {inner, inner, Qt::AlignLeft, false});
+    EXPECT_DOUBLE_EQ(fitted.font.pointSizeF(), view::kSmallestPointSize);
+    EXPECT_FALSE(fitted.whole);
+    ASSERT_EQ(fitted.lines.size(), 1);
+    EXPECT_TRUE(fitted.lines[0].endsWith(view::kEllipsis)) << fitted.lines[0].toStdString();
+    EXPECT_TRUE(text.startsWith(fitted.lines[0].chopped(1)));
+    EXPECT_LE(QFontMetricsF(fitted.font).horizontalAdvance(fitted.lines[0]), inner.width());
 }
+
+TEST(FittingFont, ALongNumberIsDrawnSmallerDownToTheFloor)
+{
+    // Axis labels as the program draws them, inside their borders: ymin is
+    // 495 twips (33 px) wide, xmin 615 (41 px).
+    QFont font = boxFont();
+    font.setStretch(QFont::SemiCondensed);
+    const struct {
+        const char *number;
+        QRectF inner;
+    } cases[] = {
+        {"-1000", QRectF(0, 0, 27, 13)}, {"-0.001", QRectF(0, 0, 27, 13)}, {"-1e-301", QRectF(0, 0, 35, 13)}};
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.number);
+        ASSERT_GT(QFontMetricsF(font).horizontalAdvance(text), c.inner.width()) << c.number;
+        const view::FittedText fitted = view::fitText(text, font, {c.inner, c.inner, Qt::AlignLeft, false});
+        EXPECT_TRUE(fitted.whole) << c.number;
+        EXPECT_EQ(fitted.lines, QStringList{text});
+        EXPECT_GE(fitted.font.pointSizeF(), view::kSmallestPointSize) << c.number;
+        EXPECT_LE(QFontMetricsF(fitted.font).horizontalAdvance(text), c.inner.width()) << c.number;
+    }
+}
+
+TEST(FittingFont, WrappedTextCutAtTheFloorEndsItsLastLineInAnEllipsis)
+{
+    const QString text = QString(QStringLiteral("word ")).repeated(60);
+    const QRectF inner(0, 0, 60, 30);
+    const view::FittedText fitted = view::fitText(text, boxFont(), {inner, inner, Qt::AlignLeft, true});
+    EXPECT_FALSE(fitted.whole);
+    ASSERT_GE(fitted.lines.size(), 2);
+    EXPECT_LE(view::linesHeight(int(fitted.lines.size()), fitted.font), inner.height());
+    EXPECT_TRUE(fitted.lines.back().endsWith(view::kEllipsis));
+}
+
+// A box that stands partly outside its window: its lines must lie within
+// the part that is shown, wherever they are aligned.
+struct Cut {
+    const char *name;
+    Qt::Alignment alignment;
+    QRectF shown;
+};
+
+class PartlyShownBox : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(PartlyShownBox, DrawsTheTextSmallerUntilItsInkIsInside)
+{
+    const Cut &c = GetParam();
+    const QString text = QStringLiteral(" Use buttons or type in values      ");
+    const QRectF inner(0, 0, 209, 25);
+    const view::FittedText whole = view::fitText(text, boxFont(), {inner, inner, c.alignment, true});
+    const view::FittedText fitted = view::fitText(text, boxFont(), {inner, c.shown, c.alignment, true});
+    EXPECT_DOUBLE_EQ(whole.font.pointSizeF(), 8);
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_LT(fitted.font.pointSizeF(), 8);
+    ASSERT_EQ(fitted.lines.size(), 1);
+    const auto [left, right] = view::lineInk(fitted.lines[0], fitted.font, inner, c.alignment);
+    EXPECT_GE(left, c.shown.left());
+    EXPECT_LE(right, c.shown.right());
+    // The largest such size: a quarter point more reaches outside.
+    QFont larger = fitted.font;
+    larger.setPointSizeF(larger.pointSizeF() + 0.25);
+    const auto [wideLeft, wideRight] = view::lineInk(fitted.lines[0], larger, inner, c.alignment);
+    EXPECT_TRUE(wideLeft < c.shown.left() || wideRight > c.shown.right());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PartlyShownBox,
+    ::testing::Values(Cut{"LeftAlignedCutAtTheRight", Qt::AlignLeft, QRectF(0, 0, 140, 25)},
+                      Cut{"CentredCutAtTheRight", Qt::AlignHCenter, QRectF(0, 0, 170, 25)},
+                      Cut{"RightAlignedCutAtTheLeft", Qt::AlignRight, QRectF(70, 0, 139, 25)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FittingFont, ASingleLineNeedOnlyFitAcross)
 {
     const QFont fitted = view::fittingFont(QStringLiteral("5"), boxFont(), QSizeF(40, 4), false);
     EXPECT_DOUBLE_EQ(fitted.pointSizeF(), 8);
+}
+
+TEST(FittingFont, LinesFromTheTopEndAboveTheWindowsEdgeThatCutsTheBox)
+{
+    // The scale window's note, 1815 x 735 twips inside its border, under a
+    // title bar that leaves 28 of its 45 pixels inside the window.
+    const QString text =
+        QStringLiteral("  Use the buttons to    change the values or type in new ones directly");
+    const QRectF inner(0, 0, 117, 45);
+    const QRectF shown(0, 0, 117, 28);
+    const Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+    const view::FittedText whole = view::fitText(text, boxFont(), {inner, inner, align, true});
+    const view::FittedText fitted = view::fitText(text, boxFont(), {inner, shown, align, true});
+    ASSERT_TRUE(whole.whole);
+    ASSERT_GT(view::linesHeight(int(whole.lines.size()), whole.font), shown.height());
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_LT(fitted.font.pointSizeF(), whole.font.pointSizeF());
+    EXPECT_LE(view::linesHeight(int(fitted.lines.size()), fitted.font), shown.height());
 }
 
 // The whole program in its view, not shown: widgets keep their design sizes.

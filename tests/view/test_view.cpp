@@ -545,21 +545,17 @@ struct SideWindow {
 
 class SideWindowLook : public ProgramView, public ::testing::WithParamInterface<SideWindow> {};
 
-TEST_P(SideWindowLook, HoldsEveryControlAndShowsOnlyTheDesignsButtons)
+TEST_P(SideWindowLook, KeepsItsDesignedOuterSizeAndShowsOnlyTheDesignsButtons)
 {
     const SideWindow &p = GetParam();
     forms::Form &form = desktop.form(p.form);
     view::FormWindow *w = win(p.form);
     ASSERT_NE(w, nullptr);
-    const QRect client = w->canvas()->rect();
     EXPECT_EQ(w->canvas()->size(), w->size());
-    for (const auto &control : form.controls()) {
-        QWidget *c = w->widget(control->name(), control->index());
-        // Linear's backdrop label starts left of the window, to be cut off.
-        if (!c || c->x() < 0)
-            continue;
-        EXPECT_TRUE(client.contains(c->geometry())) << control->name().toStdString();
-    }
+    // Never widened for controls that reach beyond it (Inputquad's Label2,
+    // the point table's y column): the frame and all are the design's size.
+    const forms::FormDesign &design = form.design();
+    EXPECT_EQ(w->frameGeometry().size(), QSize(design.width, design.height) / 15);
     const Qt::WindowFlags flags = w->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
