@@ -3,12 +3,13 @@
 // shown control may lie over a shown text but where the design puts it so.
 // Texts drawn below 8 pt are reported.
 
-#include <lessons/system.h>
 #include <view/canvas.h>
 #include <view/formwindow.h>
 #include <view/textlabel.h>
 #include <view/textlayout.h>
 #include <view/view.h>
+
+#include "support/viewsession.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -117,11 +118,11 @@ std::pair<qreal, qreal> ink(const QString &line, const QFontMetricsF &metrics, c
     return {x + metrics.horizontalAdvance(trimmed.left(lead)), x + width};
 }
 
-class Readable : public ::testing::Test {
+class Readable : public support::ViewSession {
 protected:
     Readable()
     {
-        view = std::make_unique<view::View>(system.desktop);
+        makeView();
         view->show();
     }
     ~Readable() override
@@ -130,16 +131,6 @@ protected:
             std::cout << "[ below 8 pt ] " << text << " in " << states.size() << " state(s), first "
                       << *states.begin() << '\n';
         }
-    }
-
-    bool menu(const char *item) { return system.desktop.menu(QString::fromLatin1(item)); }
-    bool click(const char *form, const char *control)
-    {
-        return system.desktop.click(QString::fromLatin1(form), QString::fromLatin1(control));
-    }
-    QString text(const char *form, const char *control)
-    {
-        return system.desktop.form(form).control(QString::fromLatin1(control)).text();
     }
 
     void drawnAt(const std::string &state, const QString &form, QWidget *w, qreal points)
@@ -219,7 +210,7 @@ protected:
 
     void check(const std::string &state)
     {
-        ASSERT_TRUE(system.desktop.escapedErrors().isEmpty()) << state;
+        ASSERT_TRUE(desktop.escapedErrors().isEmpty()) << state;
         view::FormWindow *main = view->window(QStringLiteral("Vandrel"));
         const QRect mainArea(main->mapToGlobal(QPoint(0, 0)), main->size());
         for (const char *name : kForms) {
@@ -235,7 +226,7 @@ protected:
             // The room a window manager's frame takes from a side window of
             // its designed outer size (openbox: a title bar and thin borders).
             if (w != main) {
-                const forms::FormDesign &design = system.desktop.form(name).design();
+                const forms::FormDesign &design = desktop.form(name).design();
                 w->canvas()->resize(QSize(design.width, design.height).shrunkBy(kSideFrame * 15) / 15);
             }
             std::vector<QWidget *> shown;
@@ -268,8 +259,6 @@ protected:
         }
     }
 
-    lessons::System system;
-    std::unique_ptr<view::View> view;
     std::map<std::string, std::set<std::string>> small;
 };
 
@@ -289,7 +278,7 @@ TEST_F(Readable, EveryPresetWithHelpOnAndOffPlottedAndTraced)
             click("Vandrel", "Plotfunction");
             check(state + " plotted");
             for (int value : {2640, -2640}) {
-                system.desktop.scroll(QStringLiteral("Vandrel"), QStringLiteral("HScroll1"), value);
+                desktop.scroll(QStringLiteral("Vandrel"), QStringLiteral("HScroll1"), value);
                 check(state + " traced to " + std::to_string(value));
             }
         }
@@ -344,15 +333,12 @@ TEST_F(Readable, ThePointTableBeforeAndAfterAPassAndAfterEachError)
     for (const auto &e : errors) {
         ASSERT_TRUE(menu("Plotting"));
         // The table keeps what was typed: the first pair as designed again.
-        system.desktop.type(QStringLiteral("Databox"), QStringLiteral("x1"), QStringLiteral("1"));
-        system.desktop.type(QStringLiteral("Databox"), QStringLiteral("y1"), QStringLiteral("10"));
-        system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"),
-                            QString::fromLatin1(e.xmax));
-        system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Texty"),
-                            QString::fromLatin1(e.ymax));
+        desktop.type(QStringLiteral("Databox"), QStringLiteral("x1"), QStringLiteral("1"));
+        desktop.type(QStringLiteral("Databox"), QStringLiteral("y1"), QStringLiteral("10"));
+        desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"), QString::fromLatin1(e.xmax));
+        desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Texty"), QString::fromLatin1(e.ymax));
         if (*e.box)
-            system.desktop.type(QStringLiteral("Databox"), QString::fromLatin1(e.box),
-                                QString::fromLatin1(e.value));
+            desktop.type(QStringLiteral("Databox"), QString::fromLatin1(e.box), QString::fromLatin1(e.value));
         for (int i = 0; i < e.clicks; ++i)
             click("Databox", "Command1");
         const std::string state =
@@ -407,7 +393,7 @@ TEST_F(Readable, TheModulationScreen)
 TEST_F(Readable, AxisLabelsAfterScaleTrianglesToBothEndsOfTheirRange)
 {
     ASSERT_TRUE(menu("a2c1"));
-    system.desktop.form("scalebuttons").show();
+    desktop.form("scalebuttons").show();
     for (const char *triangle : {"xscaleup", "xscaledown", "yscaleup", "yscaledown"}) {
         for (int i = 0; i < 10; ++i)
             click("scalebuttons", triangle);
@@ -476,7 +462,7 @@ TEST_F(Readable, ANumberTooLongForItsLabelEndsInAnEllipsisButKeepsItsName)
 {
     const QString number = QStringLiteral("-1.79769313486232e+308");
     ASSERT_TRUE(menu("a2c1"));
-    ASSERT_TRUE(system.desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"), number));
+    ASSERT_TRUE(desktop.type(QStringLiteral("scalebuttons"), QStringLiteral("Textx"), number));
     ASSERT_TRUE(click("Vandrel", "Clear"));
     ASSERT_EQ(text("Vandrel", "xmax"), number);
     auto *label = qobject_cast<view::TextLabel *>(
