@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace view {
 
 Canvas::Canvas(forms::Form &form, QWidget *parent) : QWidget(parent), m_form(&form)
@@ -47,10 +49,16 @@ void Canvas::paintEvent(QPaintEvent *event)
         return;
     syncDeviceScale();
     m_painted = m_form->surface()->generation();
-    QImage image = forms::composeCanvas(*m_form);
+    // Only the part to be painted, in device pixels, into the buffer kept
+    // from the last paint: a repaint allocates no image.
+    const qreal scale = m_form->surface()->deviceScale();
+    const QRectF area(QPointF(event->rect().topLeft()) * scale, QSizeF(event->rect().size()) * scale);
+    const QRect device(QPoint(int(std::floor(area.left())), int(std::floor(area.top()))),
+                       QPoint(int(std::ceil(area.right())) - 1, int(std::ceil(area.bottom())) - 1));
+    forms::composeCanvas(*m_form, m_composed, device);
     // The image is in device pixels: drawn 1:1 on a screen of that ratio.
-    image.setDevicePixelRatio(m_form->surface()->deviceScale());
-    painter.drawImage(QPointF(0, 0), image);
+    m_composed.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(0, 0), m_composed);
 }
 
 } // namespace view
