@@ -76,6 +76,7 @@ public:
     }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
     void put(int x, int y, QRgb colour, RasterMode mode)
     {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
@@ -130,61 +131,13 @@ inline bool dashOnAt(const Pen &pen, long long step)
     return ((step % period) + period) % period < pen.on;
 }
 
-// A segment already clipped to a few pixels around the image, so that every
-// coordinate fits an int. Both end pixels are set, so consecutive segments
-// join and a segment shorter than a pixel still sets its pixel. Each pixel is
-// touched once, so an XOR segment drawn twice restores the image.
-void rasterSegment(Pixels &px, double x1, double y1, double x2, double y2, const Pen &pen, long long phase)
-{
-    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
-    const double u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
-    const double u2 = xMajor ? x2 : y2, v2 = xMajor ? y2 : x2;
-    const int a = int(std::floor(u1)), b = int(std::floor(u2));
-    const int step = b >= a ? 1 : -1;
-    const int count = std::abs(b - a) + 1;
-    const double slope = u2 != u1 ? (v2 - v1) / (u2 - u1) : 0.0;
-    const double uLo = std::min(u1, u2), uHi = std::max(u1, u2);
-    const int tail = pen.width - 1 - pen.lead;
-
-    for (int k = -pen.lead; k < count + tail; ++k) {
-        if (!dashOnAt(pen, phase + k))
-            continue;
-        const int c = a + k * step;
-        const double uc = std::clamp(c + 0.5, uLo, uHi);
-        const int row = int(std::floor(v1 + (uc - u1) * slope)) - pen.lead;
-        for (int o = 0; o < pen.width; ++o) {
-            if (xMajor)
-                px.put(c, row + o, pen.colour, pen.mode);
-            else
-                px.put(row + o, c, pen.colour, pen.mode);
-        }
-    }
-}
-
-// A segment in device pixels, any length: clipped here in double precision,
-// so that a far end point never reaches the rasteriser.
-void drawSegment(QImage &image, double x1, double y1, double x2, double y2, const Pen &pen)
-{
-    const double margin = 4 + pen.width;
-    const double ox = x1, oy = y1;
-    if (!clipSegment(x1, y1, x2, y2, -margin, -margin, image.width() + margin, image.height() + margin))
-        return;
-    // The dash pattern runs from the segment's own start, not the clipped one.
-    long long phase = 0;
-    if (pen.on > 0) {
-        const double skipped = std::floor(std::max(std::abs(x1 - ox), std::abs(y1 - oy)));
-        phase = (long long)std::fmod(skipped, double(pen.on + pen.off));
-    }
-    Pixels px(image);
-    rasterSegment(px, x1, y1, x2, y2, pen, phase);
-}
-
-// The pixels of rasterSegment as blocks: consecutive steps k along the
-// major axis whose minor coordinate is the same, found by galloping and
-// bisection over the very expression rasterSegment evaluates per step. That
-// expression is monotone in k (every operation in it is), so each block is
-// one run of steps, and a near full-height segment costs a few evaluations
-// per column it crosses rather than one per pixel. out(x0, x1, y0, y1,
+// The pixels of a segment already clipped to a few pixels around the image
+// (so that every coordinate fits an int), as blocks. Along the major axis
+// step k sets the pixel at minorAt(k) and the pen's width beside it; a block
+// is a run of consecutive steps with the same minor coordinate, found by
+// galloping and bisection over that expression, which is monotone in k
+// (every operation in it is), so that a near full-height segment costs a
+// few evaluations per column it crosses rather than one per pixel. out(x0, x1, y0, y1,
 // shift) receives each block as a rectangle of pixels, bounds included:
 // solid with a shift of -1, else dashed down its columns from the shift.
 template <class Emit>
@@ -274,6 +227,55 @@ void segmentBlocks(double x1, double y1, double x2, double y2, const Pen &pen, l
         }
         k = end + 1;
     }
+}
+
+// Clips a segment in device pixels, any length, to the image and a margin in
+// double precision, so that a far end point never reaches the rasteriser;
+// the dash pattern runs from the segment's own start, not the clipped one.
+bool clipToImage(double &x1, double &y1, double &x2, double &y2, int width, int height, const Pen &pen,
+                 long long &phase)
+{
+    const double margin = 4 + pen.width;
+    const double ox = x1, oy = y1;
+    if (!clipSegment(x1, y1, x2, y2, -margin, -margin, width + margin, height + margin))
+        return false;
+    phase = 0;
+    if (pen.on > 0) {
+        const double skipped = std::floor(std::max(std::abs(x1 - ox), std::abs(y1 - oy)));
+        phase = (long long)std::fmod(skipped, double(pen.on + pen.off));
+    }
+    return true;
+}
+
+// A segment in device pixels. Both end pixels are set, so consecutive
+// segments join and a segment shorter than a pixel still sets its pixel.
+// The blocks of one segment never overlap, so each pixel is touched once
+// and an XOR segment drawn twice restores the image.
+void drawSegment(QImage &image, double x1, double y1, double x2, double y2, const Pen &pen)
+{
+    long long phase = 0;
+    if (!clipToImage(x1, y1, x2, y2, image.width(), image.height(), pen, phase))
+        return;
+    Pixels px(image);
+    const int period = pen.on + pen.off;
+    segmentBlocks(x1, y1, x2, y2, pen, phase, [&](int x0, int xn, int y0, int yn, int shift) {
+        x0 = std::max(x0, 0);
+        xn = std::min(xn, px.width() - 1);
+        y0 = std::max(y0, 0);
+        yn = std::min(yn, px.height() - 1);
+        if (x0 > xn || y0 > yn)
+            return;
+        int at = shift >= 0 ? ((y0 - shift) % period + period) % period : 0;
+        for (int y = y0; y <= yn; ++y) {
+            if (shift < 0 || at < pen.on) {
+                QRgb *row = px.row(y);
+                for (int x = x0; x <= xn; ++x)
+                    apply(row[x], pen.colour, pen.mode);
+            }
+            if (shift >= 0 && ++at == period)
+                at = 0;
+        }
+    });
 }
 
 // The outline of a circle in device pixels. Only the part over the image is
@@ -581,6 +583,7 @@ struct LineBatch::Run {
         const quint64 tail = ~quint64(0) >> (63 - (y1 & 63));
         if (shift >= 0) {
             const int first = int(((qsizetype(w0) * 64 - shift) % period + period) % period);
+            const int advance = 64 % period;
             for (int x = x0; x <= x1; ++x) {
                 quint64 *column = mask + qsizetype(x) * words;
                 int r = first;
@@ -591,7 +594,9 @@ struct LineBatch::Run {
                     if (w == w1)
                         bits &= tail;
                     column[w] |= bits;
-                    r = (r + 64) % period;
+                    r += advance;
+                    if (r >= period)
+                        r -= period;
                 }
             }
             return;
@@ -693,15 +698,9 @@ void LineBatch::line(double x1, double y1, double x2, double y2, std::optional<Q
         drawSegment(s.m_screen, x1, y1, x2, y2, pen);
         return;
     }
-    const double margin = 4 + pen.width;
-    const double ox = x1, oy = y1;
-    if (!clipSegment(x1, y1, x2, y2, -margin, -margin, run.width + margin, run.height + margin))
-        return;
     long long phase = 0;
-    if (pen.on > 0) {
-        const double skipped = std::floor(std::max(std::abs(x1 - ox), std::abs(y1 - oy)));
-        phase = (long long)std::fmod(skipped, double(pen.on + pen.off));
-    }
+    if (!clipToImage(x1, y1, x2, y2, run.width, run.height, pen, phase))
+        return;
     segmentBlocks(x1, y1, x2, y2, pen, phase,
                   [&run](int x0, int x1, int y0, int y1, int shift) { run.add(x0, x1, y0, y1, shift); });
 }

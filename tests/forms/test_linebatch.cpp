@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -78,7 +79,151 @@ const std::vector<std::vector<Segment>> &curves()
     return all;
 }
 
+// The rasteriser as the surface had it before it drew segments by runs:
+// one step at a time along the major axis, the pen set up per segment. The
+// pictures of Surface::line and LineBatch must stay these, pixel for pixel.
+namespace reference {
+
 struct Pen {
+    QRgb colour;
+    RasterMode mode;
+    int width = 1, lead = 0, on = 0, off = 0;
+};
+
+Pen devicePen(QRgb colour, RasterMode mode, int widthPixels, LineStyle style, double scale)
+{
+    Pen pen{colour | 0xff000000, mode};
+    pen.width = std::max(1, int(std::lround(widthPixels * scale)));
+    pen.lead = int(std::lround((widthPixels / 2) * scale));
+    if (widthPixels <= 1 && style != LineStyle::Solid) {
+        const bool dash = style == LineStyle::Dash;
+        pen.on = std::max(1, int(std::lround((dash ? 18 : 1) * scale)));
+        pen.off = std::max(1, int(std::lround((dash ? 6 : 2) * scale)));
+    }
+    return pen;
+}
+
+struct Pixels {
+    uchar *bits;
+    qsizetype stride;
+    int width, height;
+};
+
+void put(const Pixels &image, int x, int y, const Pen &pen)
+{
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return;
+    QRgb &dst = reinterpret_cast<QRgb *>(image.bits + y * image.stride)[x];
+    switch (pen.mode) {
+    case RasterMode::CopyPen:
+        dst = pen.colour | 0xff000000;
+        break;
+    case RasterMode::Black:
+        dst = 0xff000000;
+        break;
+    case RasterMode::XorPen:
+        dst = (pen.colour ^ dst) | 0xff000000;
+        break;
+    case RasterMode::NotXorPen:
+        dst = ~(pen.colour ^ dst) | 0xff000000;
+        break;
+    }
+}
+
+bool clip(double &x1, double &y1, double &x2, double &y2, double left, double top, double right,
+          double bottom)
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+bool dashOn(const Pen &pen, long long step)
+{
+    if (pen.on == 0)
+        return true;
+    const long long period = pen.on + pen.off;
+    return ((step % period) + period) % period < pen.on;
+}
+
+// One segment in device pixels.
+void segment(QImage &target, double x1, double y1, double x2, double y2, const Pen &pen)
+{
+    const Pixels image{target.bits(), target.bytesPerLine(), target.width(), target.height()};
+    const double margin = 4 + pen.width;
+    const double ox = x1, oy = y1;
+    if (!clip(x1, y1, x2, y2, -margin, -margin, image.width + margin, image.height + margin))
+        return;
+    long long phase = 0;
+    if (pen.on > 0) {
+        const double skipped = std::floor(std::max(std::abs(x1 - ox), std::abs(y1 - oy)));
+        phase = (long long)std::fmod(skipped, double(pen.on + pen.off));
+    }
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const double u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+    const double u2 = xMajor ? x2 : y2, v2 = xMajor ? y2 : x2;
+    const int a = int(std::floor(u1)), b = int(std::floor(u2));
+    const int step = b >= a ? 1 : -1;
+    const int count = std::abs(b - a) + 1;
+    const double slope = u2 != u1 ? (v2 - v1) / (u2 - u1) : 0.0;
+    const double uLo = std::min(u1, u2), uHi = std::max(u1, u2);
+    const int tail = pen.width - 1 - pen.lead;
+    for (int k = -pen.lead; k < count + tail; ++k) {
+        if (!dashOn(pen, phase + k))
+            continue;
+        const int c = a + k * step;
+        const double uc = std::clamp(c + 0.5, uLo, uHi);
+        const int row = int(std::floor(v1 + (uc - u1) * slope)) - pen.lead;
+        for (int o = 0; o < pen.width; ++o) {
+            if (xMajor)
+                put(image, c, row + o, pen);
+            else
+                put(image, row + o, c, pen);
+        }
+    }
+}
+
+// Both layers of a surface, drawn as Surface::line draws.
+struct Layers {
+    QImage screen, persistent;
+    explicit Layers(const Surface &s) : screen(s.screen().copy()), persistent(s.persistentLayer().copy()) {}
+    void line(const Surface &s, const Segment &g, QRgb colour)
+    {
+        const Pen pen = devicePen(colour, s.rasterMode(), s.lineWidth(), s.lineStyle(), s.deviceScale());
+        const double f = s.deviceScale() / 15.0;
+        if (s.persistence())
+            segment(persistent, g.x1 * f, g.y1 * f, g.x2 * f, g.y2 * f, pen);
+        segment(screen, g.x1 * f, g.y1 * f, g.x2 * f, g.y2 * f, pen);
+    }
+};
+
+} // namespace reference
+
+struct PenCase {
     const char *name;
     int width;
     LineStyle style;
@@ -113,13 +258,14 @@ long long differentPixels(const QImage &a, const QImage &b)
     return n;
 }
 
-class LineBatchPixels : public ::testing::TestWithParam<Pen> {};
+class LineBatchPixels : public ::testing::TestWithParam<PenCase> {};
 
-// Every curve drawn both ways, with persistence off (as the plots draw) and
-// on, and every pixel of both layers compared.
+// Every curve drawn by the reference, by Surface::line and by a LineBatch,
+// with persistence off (as the plots draw) and on, and every pixel of both
+// layers compared.
 TEST_P(LineBatchPixels, SameAsOneLineAtATime)
 {
-    const Pen &pen = GetParam();
+    const PenCase &pen = GetParam();
     for (bool persistence : {false, true}) {
         for (size_t i = 0; i < curves().size(); ++i) {
             Surface plain = preparedSurface(pen.scale), batched = preparedSurface(pen.scale);
@@ -129,35 +275,40 @@ TEST_P(LineBatchPixels, SameAsOneLineAtATime)
                 s->setLineStyle(pen.style);
                 s->setRasterMode(pen.mode);
             }
-            for (const Segment &g : curves()[i])
+            reference::Layers expected(plain);
+            for (const Segment &g : curves()[i]) {
+                expected.line(plain, g, curveRed);
                 plain.line(g.x1, g.y1, g.x2, g.y2, curveRed);
+            }
             {
                 LineBatch batch(batched);
                 for (const Segment &g : curves()[i])
                     batch.line(g.x1, g.y1, g.x2, g.y2, curveRed);
             }
             SCOPED_TRACE("curve " + std::to_string(i) + (persistence ? ", persistence on" : ""));
-            EXPECT_EQ(differentPixels(batched.screen(), plain.screen()), 0);
-            EXPECT_EQ(differentPixels(batched.persistentLayer(), plain.persistentLayer()), 0);
+            EXPECT_EQ(differentPixels(plain.screen(), expected.screen), 0);
+            EXPECT_EQ(differentPixels(plain.persistentLayer(), expected.persistent), 0);
+            EXPECT_EQ(differentPixels(batched.screen(), expected.screen), 0);
+            EXPECT_EQ(differentPixels(batched.persistentLayer(), expected.persistent), 0);
             EXPECT_EQ(batched.generation(), plain.generation());
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, LineBatchPixels,
-                         ::testing::Values(Pen{"DashAsThePlotsDraw", 1, LineStyle::Dash, RasterMode::CopyPen,
-                                               1},
-                                           Pen{"Solid", 1, LineStyle::Solid, RasterMode::CopyPen, 1},
-                                           Pen{"Dot", 1, LineStyle::Dot, RasterMode::CopyPen, 1},
-                                           Pen{"WideSolid", 3, LineStyle::Solid, RasterMode::CopyPen, 1},
-                                           Pen{"BlackMode", 2, LineStyle::Dash, RasterMode::Black, 1},
-                                           Pen{"Xor", 1, LineStyle::Solid, RasterMode::XorPen, 1},
-                                           Pen{"NotXorDashed", 1, LineStyle::Dash, RasterMode::NotXorPen, 1},
-                                           Pen{"DashAtScale2", 1, LineStyle::Dash, RasterMode::CopyPen, 2},
-                                           Pen{"DotAtScale1_5", 1, LineStyle::Dot, RasterMode::CopyPen, 1.5},
-                                           Pen{"WideAtScale4", 2, LineStyle::Solid, RasterMode::CopyPen, 4},
-                                           Pen{"DashAtScale4", 1, LineStyle::Dash, RasterMode::CopyPen, 4}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Surface, LineBatchPixels,
+    ::testing::Values(PenCase{"DashAsThePlotsDraw", 1, LineStyle::Dash, RasterMode::CopyPen, 1},
+                      PenCase{"Solid", 1, LineStyle::Solid, RasterMode::CopyPen, 1},
+                      PenCase{"Dot", 1, LineStyle::Dot, RasterMode::CopyPen, 1},
+                      PenCase{"WideSolid", 3, LineStyle::Solid, RasterMode::CopyPen, 1},
+                      PenCase{"BlackMode", 2, LineStyle::Dash, RasterMode::Black, 1},
+                      PenCase{"Xor", 1, LineStyle::Solid, RasterMode::XorPen, 1},
+                      PenCase{"NotXorDashed", 1, LineStyle::Dash, RasterMode::NotXorPen, 1},
+                      PenCase{"DashAtScale2", 1, LineStyle::Dash, RasterMode::CopyPen, 2},
+                      PenCase{"DotAtScale1_5", 1, LineStyle::Dot, RasterMode::CopyPen, 1.5},
+                      PenCase{"WideAtScale4", 2, LineStyle::Solid, RasterMode::CopyPen, 4},
+                      PenCase{"DashAtScale4", 1, LineStyle::Dash, RasterMode::CopyPen, 4}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A batch follows every change of the pen, the colour and the persistence
 // between its segments, in order, as the plain loop would.
