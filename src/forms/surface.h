@@ -24,7 +24,7 @@ enum class LineStyle { Solid, Dash, Dot };
 // 1; the images are in device pixels (width and height times the scale).
 // Every coordinate must be finite and within +-(2^31 - 1) twips, otherwise
 // the call raises DrawError and draws nothing. Inside that range each
-// segment is clipped to the image (plus a margin) before QPainter sees it.
+// segment is clipped to the image (plus a margin) before it is rasterised.
 // No antialiasing: XOR pens are exact, and the same XOR figure drawn twice
 // restores every pixel.
 class Surface {
