@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -44,14 +45,20 @@ void Canvas::paintEvent(QPaintEvent *event)
     QColor back = palette().color(QPalette::Window);
     if (m_form && m_form->design().backColor)
         back = QColor(*m_form->design().backColor);
-    painter.fillRect(event->rect(), back);
-    if (!m_form || !m_form->surface())
+    if (!m_form || !m_form->surface()) {
+        painter.fillRect(event->rect(), back);
         return;
+    }
     syncDeviceScale();
-    m_painted = m_form->surface()->generation();
+    const forms::Surface &surface = *m_form->surface();
+    m_painted = surface.generation();
+    // The background only where the picture does not cover every pixel.
+    const qreal scale = surface.deviceScale();
+    const QRect covered(0, 0, int(surface.screen().width() / scale), int(surface.screen().height() / scale));
+    for (const QRect &bare : event->region() - covered)
+        painter.fillRect(bare, back);
     // Only the part to be painted, in device pixels, into the buffer kept
     // from the last paint: a repaint allocates no image.
-    const qreal scale = m_form->surface()->deviceScale();
     const QRectF area(QPointF(event->rect().topLeft()) * scale, QSizeF(event->rect().size()) * scale);
     const QRect device(QPoint(int(std::floor(area.left())), int(std::floor(area.top()))),
                        QPoint(int(std::ceil(area.right())) - 1, int(std::ceil(area.bottom())) - 1));
