@@ -20,7 +20,7 @@ struct Case {
 };
 
 constexpr std::array<Case, 13> kCases{{{"polynomial 10", 0, "10", "10"},
-                                       {"polynomial 1e300", 0, "1e300", "1e300"},
+                                       {"polynomial 1e6", 0, "1e6", "1e12"},
                                        {"sine 360", 1, "360", "1"},
                                        {"sine 1e6", 1, "1e6", "1"},
                                        {"sine 1e300", 1, "1e300", "1"},
