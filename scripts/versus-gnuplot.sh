@@ -8,7 +8,9 @@ set -euo pipefail
 if ! command -v gnuplot >/dev/null; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends gnuplot-nox >/dev/null
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q >/dev/null
+    $sudo apt-get install -y -q --no-install-recommends gnuplot-nox >/dev/null
 fi
 source "$(dirname "$0")/xsession.sh"
 runs="${RUNS:-10}"
