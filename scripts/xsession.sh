@@ -60,9 +60,12 @@ locate() {
 # and the strip the open menu shows it in, the Plot function button, and a
 # strip of the graph paper around the x axis, which every curve crosses
 # (small, so that reading it often keeps the X server free for the program).
-trig=(361 8)
-sineItem=(390 28)
-sineStrip=(330 19 130 20)
+# The menu's places follow its texts' widths: when they change, set
+# TRIG_AT, SINE_AT and SINE_STRIP ("x y" and "x y width height"). A click
+# that misses shows as a step that gives up after 10 s.
+read -r -a trig <<<"${TRIG_AT:-361 8}"
+read -r -a sineItem <<<"${SINE_AT:-390 28}"
+read -r -a sineStrip <<<"${SINE_STRIP:-330 19 130 20}"
 plotButton=(112 430)
 plotStrip=(72 418 81 25)
 paper=(40 200 352 36)
