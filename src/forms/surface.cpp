@@ -546,7 +546,7 @@ struct LineBatch::Run {
     // pixel, column by column, kept by the surface so that its buffer is
     // reused; all bits are clear outside a run.
     int layers = 0;
-    uchar *bits[2] = {};
+    QImage *images[2] = {};
     qsizetype stride = 0;
     int width = 0, height = 0;
     quint64 *mask = nullptr;
@@ -617,6 +617,11 @@ struct LineBatch::Run {
     // Each covered pixel once, by runs of rows; clears the bits again.
     void finish()
     {
+        // Taken now, so that a layer shared since the run began is copied
+        // before it is written, as any drawing would.
+        uchar *bits[2] = {};
+        for (int i = 0; i < layers; ++i)
+            bits[i] = images[i]->bits();
         for (int x = firstColumn; x <= lastColumn; ++x) {
             quint64 *column = mask + qsizetype(x) * words;
             for (int w = 0; w < words; ++w) {
@@ -672,8 +677,8 @@ void LineBatch::line(double x1, double y1, double x2, double y2, std::optional<Q
         run.setPattern();
         run.layers = 0;
         if (run.persistence)
-            run.bits[run.layers++] = s.m_persistent.bits();
-        run.bits[run.layers++] = s.m_screen.bits();
+            run.images[run.layers++] = &s.m_persistent;
+        run.images[run.layers++] = &s.m_screen;
         run.stride = s.m_screen.bytesPerLine();
         run.width = s.m_screen.width();
         run.height = s.m_screen.height();

@@ -369,4 +369,21 @@ TEST(LineBatch, RefusedCoordinateThrowsThereAndKeepsWhatCameBefore)
     }
 }
 
+// A copy of the screen taken while a run is pending is the picture of that
+// moment: the batch paints the surface's own layer, not the copy.
+TEST(LineBatch, ACopyTakenWhileARunIsPendingKeepsItsPixels)
+{
+    Surface surface = preparedSurface(1);
+    surface.setPersistence(false);
+    QImage copy;
+    {
+        LineBatch batch(surface);
+        for (const Segment &g : curves()[1])
+            batch.line(g.x1, g.y1, g.x2, g.y2, curveRed);
+        copy = surface.screen();
+    }
+    EXPECT_EQ(differentPixels(copy, preparedSurface(1).screen()), 0);
+    EXPECT_GT(differentPixels(surface.screen(), copy), 0);
+}
+
 } // namespace
