@@ -106,6 +106,8 @@ void Vandrel::Plotfunction_Click()
         const double c = polynomial ? con.toNumber() : 0;
         const double step = forms::finite(2 * X / kPointsPerAxis);
         Surface &paper = surface();
+        // Painted as it goes out of scope, also when a point fails.
+        LineBatch curve(paper);
         double lastX = lastscreenx.toNumber();
         double lastY = lastscreeny.toNumber();
 
@@ -126,7 +128,7 @@ void Vandrel::Plotfunction_Click()
             // The polynomial is clipped on the end point only, so a segment
             // coming back from outside is drawn whole.
             if (!polynomial || (screenX > 600 && screenY > 0 && screenY < 8000))
-                paper.line(lastX, lastY, screenX, screenY, kCurveColour);
+                curve.line(lastX, lastY, screenX, screenY, kCurveColour);
             lastX = screenX;
             lastY = screenY;
             lastscreenx = lastX;

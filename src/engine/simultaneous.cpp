@@ -36,13 +36,13 @@ void drawCurve(Vandrel &v, const Scale &scale, QRgb colour)
         v.lastscreenx = lastX;
         v.lastscreeny = lastY;
     };
-    Surface &surface = v.surface();
+    LineBatch curve(v.surface());
     try {
         while (step > 0 ? x <= xmax : x >= xmax) {
             screenX = sx * x + kOriginX;
             screenYv = screenY(x);
             if (screenX > 600)
-                surface.line(lastX, lastY, screenX, screenYv, colour);
+                curve.line(lastX, lastY, screenX, screenYv, colour);
             lastX = screenX;
             lastY = screenYv;
             x += step;

@@ -4,7 +4,10 @@
 #include "form.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -68,6 +71,7 @@ public:
     }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_stride); }
     void put(int x, int y, QRgb colour, RasterMode mode)
     {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
@@ -122,11 +126,17 @@ inline bool dashOnAt(const Pen &pen, long long step)
     return ((step % period) + period) % period < pen.on;
 }
 
-// A segment already clipped to a few pixels around the image, so that every
-// coordinate fits an int. Both end pixels are set, so consecutive segments
-// join and a segment shorter than a pixel still sets its pixel. Each pixel is
-// touched once, so an XOR segment drawn twice restores the image.
-void rasterSegment(Pixels &px, double x1, double y1, double x2, double y2, const Pen &pen, long long phase)
+// The pixels of a segment already clipped to a few pixels around the image
+// (so that every coordinate fits an int), as blocks. Along the major axis
+// step k sets the pixel at minorAt(k) and the pen's width beside it; a block
+// is a run of consecutive steps with the same minor coordinate, found by
+// galloping and bisection over that expression, which is monotone in k
+// (every operation in it is), so that a near full-height segment costs a
+// few evaluations per column it crosses rather than one per pixel. out(x0, x1, y0, y1,
+// shift) receives each block as a rectangle of pixels, bounds included:
+// solid with a shift of -1, else dashed down its columns from the shift.
+template <class Emit>
+void segmentBlocks(double x1, double y1, double x2, double y2, const Pen &pen, long long phase, Emit &&out)
 {
     const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
     const double u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
@@ -137,38 +147,130 @@ void rasterSegment(Pixels &px, double x1, double y1, double x2, double y2, const
     const double slope = u2 != u1 ? (v2 - v1) / (u2 - u1) : 0.0;
     const double uLo = std::min(u1, u2), uHi = std::max(u1, u2);
     const int tail = pen.width - 1 - pen.lead;
-
-    for (int k = -pen.lead; k < count + tail; ++k) {
-        if (!dashOnAt(pen, phase + k))
-            continue;
+    const auto minorAt = [&](int k) {
         const int c = a + k * step;
         const double uc = std::clamp(c + 0.5, uLo, uHi);
-        const int row = int(std::floor(v1 + (uc - u1) * slope)) - pen.lead;
-        for (int o = 0; o < pen.width; ++o) {
-            if (xMajor)
-                px.put(c, row + o, pen.colour, pen.mode);
-            else
-                px.put(row + o, c, pen.colour, pen.mode);
+        return int(std::floor(v1 + (uc - u1) * slope)) - pen.lead;
+    };
+    const auto block = [&](int kFirst, int kLast, int minor, int shift) {
+        const int c1 = a + kFirst * step, c2 = a + kLast * step;
+        const int lo = std::min(c1, c2), hi = std::max(c1, c2);
+        if (xMajor)
+            out(lo, hi, minor, minor + pen.width - 1, shift);
+        else
+            out(minor, minor + pen.width - 1, lo, hi, shift);
+    };
+    const long long period = pen.on + pen.off;
+    const int last = count + tail - 1;
+    for (int k = -pen.lead; k <= last;) {
+        const int minor = minorAt(k);
+        // Where the line leaves this row (column), as a first guess; the
+        // exact end is then found by evaluating the expression itself.
+        int guess = last;
+        if (slope != 0) {
+            const double edge = minor + pen.lead + ((slope > 0) == (step > 0) ? 1.0 : 0.0);
+            const double kEdge = (u1 + (edge - v1) / slope - 0.5 - a) * step;
+            if (kEdge < double(last))
+                guess = std::max(k, int(std::floor(kEdge)));
         }
+        int end = k, beyond = last + 1;
+        if (minorAt(guess) == minor) {
+            end = guess;
+            int jump = 1;
+            while (end + jump <= last && minorAt(end + jump) == minor) {
+                end += jump;
+                jump *= 2;
+            }
+            beyond = std::min(end + jump, last + 1);
+        } else {
+            beyond = guess;
+            int jump = 1;
+            while (beyond - jump > k && minorAt(beyond - jump) != minor) {
+                beyond -= jump;
+                jump *= 2;
+            }
+            end = std::max(beyond - jump, k);
+        }
+        while (beyond - end > 1) {
+            const int mid = end + (beyond - end) / 2;
+            if (minorAt(mid) == minor)
+                end = mid;
+            else
+                beyond = mid;
+        }
+        if (pen.on == 0) {
+            block(k, end, minor, -1);
+        } else if (!xMajor) {
+            // Down a column the pattern repeats along the rows: on where
+            // (row - shift) mod period < on.
+            const long long from = step > 0 ? (long long)a - phase : (long long)a + phase - pen.on + 1;
+            block(k, end, minor, int((from % period + period) % period));
+        } else {
+            // Where the pattern stands at k, then advanced without dividing.
+            long long at = ((phase + k) % period + period) % period;
+            for (int j = k; j <= end;) {
+                if (at < pen.on) {
+                    const int stop = int(std::min<long long>(end, j + (pen.on - 1 - at)));
+                    block(j, stop, minor, -1);
+                    at += stop + 1 - j;
+                    j = stop + 1;
+                } else {
+                    j += int(period - at);
+                    at = 0;
+                }
+            }
+        }
+        k = end + 1;
     }
 }
 
-// A segment in device pixels, any length: clipped here in double precision,
-// so that a far end point never reaches the rasteriser.
-void drawSegment(QImage &image, double x1, double y1, double x2, double y2, const Pen &pen)
+// Clips a segment in device pixels, any length, to the image and a margin in
+// double precision, so that a far end point never reaches the rasteriser;
+// the dash pattern runs from the segment's own start, not the clipped one.
+bool clipToImage(double &x1, double &y1, double &x2, double &y2, int width, int height, const Pen &pen,
+                 long long &phase)
 {
     const double margin = 4 + pen.width;
     const double ox = x1, oy = y1;
-    if (!clipSegment(x1, y1, x2, y2, -margin, -margin, image.width() + margin, image.height() + margin))
-        return;
-    // The dash pattern runs from the segment's own start, not the clipped one.
-    long long phase = 0;
+    if (!clipSegment(x1, y1, x2, y2, -margin, -margin, width + margin, height + margin))
+        return false;
+    phase = 0;
     if (pen.on > 0) {
         const double skipped = std::floor(std::max(std::abs(x1 - ox), std::abs(y1 - oy)));
         phase = (long long)std::fmod(skipped, double(pen.on + pen.off));
     }
+    return true;
+}
+
+// A segment in device pixels. Both end pixels are set, so consecutive
+// segments join and a segment shorter than a pixel still sets its pixel.
+// The blocks of one segment never overlap, so each pixel is touched once
+// and an XOR segment drawn twice restores the image.
+void drawSegment(QImage &image, double x1, double y1, double x2, double y2, const Pen &pen)
+{
+    long long phase = 0;
+    if (!clipToImage(x1, y1, x2, y2, image.width(), image.height(), pen, phase))
+        return;
     Pixels px(image);
-    rasterSegment(px, x1, y1, x2, y2, pen, phase);
+    const int period = pen.on + pen.off;
+    segmentBlocks(x1, y1, x2, y2, pen, phase, [&](int x0, int xn, int y0, int yn, int shift) {
+        x0 = std::max(x0, 0);
+        xn = std::min(xn, px.width() - 1);
+        y0 = std::max(y0, 0);
+        yn = std::min(yn, px.height() - 1);
+        if (x0 > xn || y0 > yn)
+            return;
+        int at = shift >= 0 ? ((y0 - shift) % period + period) % period : 0;
+        for (int y = y0; y <= yn; ++y) {
+            if (shift < 0 || at < pen.on) {
+                QRgb *row = px.row(y);
+                for (int x = x0; x <= xn; ++x)
+                    apply(row[x], pen.colour, pen.mode);
+            }
+            if (shift >= 0 && ++at == period)
+                at = 0;
+        }
+    });
 }
 
 // The outline of a circle in device pixels. Only the part over the image is
@@ -235,6 +337,17 @@ void drawCircle(QImage &image, double cx, double cy, double r, const Pen &pen)
     for (const auto &[y, x] : pixels)
         if (!dashedOut(x, y))
             px.put(x, y, pen.colour, pen.mode);
+}
+
+// Into the destination's own buffer when the sizes agree.
+void copyPixels(const QImage &from, QImage &to)
+{
+    if (to.size() != from.size() || to.format() != from.format() ||
+        to.bytesPerLine() != from.bytesPerLine()) {
+        to = from.copy();
+        return;
+    }
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
 }
 
 int devicePixels(double twips, qreal scale)
@@ -336,27 +449,38 @@ void Surface::setDeviceScale(qreal scale)
     m_persistent = QImage(devicePixels(m_widthTwips, m_scale), devicePixels(m_heightTwips, m_scale),
                           QImage::Format_RGB32);
     paintBackground(m_persistent);
-    m_screen = m_persistent;
+    // Two buffers from the start: a shared one would be copied afresh by the
+    // first drawing on either layer.
+    m_screen = QImage(m_persistent.size(), QImage::Format_RGB32);
+    paintBackground(m_screen);
     ++m_generation;
 }
 
 void Surface::paintBackground(QImage &image) const
 {
-    image.fill(m_background);
-    if (!m_picture)
-        return;
-    Pixels px(image);
+    // Row by row into the image's own buffer: each pixel written once.
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int w = image.width(), h = image.height();
     const auto scaled = [this](int pixels) { return int(std::lround(pixels * m_scale)); };
-    const int pictureRight = std::min(scaled(m_picture->width), px.width());
-    const int pictureBottom = std::min(scaled(m_picture->height), px.height());
-    const auto fill = [&](int left, int top, int right, int bottom, QRgb colour) {
-        for (int y = top; y < std::min(bottom, pictureBottom); ++y)
-            for (int x = left; x < std::min(right, pictureRight); ++x)
-                px.put(x, y, colour, RasterMode::CopyPen);
+    const auto fill = [&](int y, int x0, int x1, QRgb colour) {
+        if (x1 > x0)
+            std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + x0, x1 - x0, colour | opaque);
     };
-    fill(0, 0, pictureRight, pictureBottom, m_picture->colour);
-    for (const PictureRect &r : m_picture->rects)
-        fill(scaled(r.left), scaled(r.top), scaled(r.left + r.width), scaled(r.top + r.height), r.colour);
+    const int pictureRight = m_picture ? std::min(scaled(m_picture->width), w) : 0;
+    const int pictureBottom = m_picture ? std::min(scaled(m_picture->height), h) : 0;
+    for (int y = 0; y < h; ++y) {
+        if (y >= pictureBottom) {
+            fill(y, 0, w, m_background);
+            continue;
+        }
+        fill(y, 0, pictureRight, m_picture->colour);
+        fill(y, pictureRight, w, m_background);
+        for (const PictureRect &r : m_picture->rects)
+            if (y >= scaled(r.top) && y < std::min(scaled(r.top + r.height), pictureBottom))
+                fill(y, std::max(0, scaled(r.left)), std::min(scaled(r.left + r.width), pictureRight),
+                     r.colour);
+    }
 }
 
 QRgb Surface::pixelAt(double xTwips, double yTwips) const
@@ -394,18 +518,221 @@ void Surface::circle(double cx, double cy, double r, std::optional<QRgb> colour)
 
 void Surface::clear()
 {
-    if (m_persistence)
+    if (m_persistence) {
         paintBackground(m_persistent);
-    m_screen = m_persistent;
+        paintBackground(m_screen);
+    } else {
+        copyPixels(m_persistent, m_screen);
+    }
     ++m_generation;
+}
+
+struct LineBatch::Run {
+    // The surface's pen and persistence as the run's segments were given.
+    QRgb colour = 0;
+    RasterMode mode = RasterMode::CopyPen;
+    int lineWidth = 0;
+    LineStyle style = LineStyle::Solid;
+    bool persistence = false;
+    bool active = false;
+    Pen pen{0, RasterMode::CopyPen};
+    QRgb value = 0;
+    // The layers drawn on, and the pixels the run covers so far: a bit per
+    // pixel, column by column, kept by the surface so that its buffer is
+    // reused; all bits are clear outside a run.
+    int layers = 0;
+    QImage *images[2] = {};
+    qsizetype stride = 0;
+    int width = 0, height = 0;
+    quint64 *mask = nullptr;
+    int words = 0; // per column
+    int firstColumn = INT_MAX, lastColumn = INT_MIN;
+
+    // The dash pattern as words: bit i of pattern[r] is on where
+    // (r + i) mod period < on.
+    std::vector<quint64> pattern;
+    int period = 0;
+
+    void setPattern()
+    {
+        period = pen.on + pen.off;
+        pattern.assign(pen.on > 0 ? period : 0, 0);
+        for (int r = 0; r < int(pattern.size()); ++r)
+            for (int i = 0; i < 64; ++i)
+                if ((r + i) % period < pen.on)
+                    pattern[r] |= quint64(1) << i;
+    }
+
+    void add(int x0, int x1, int y0, int y1, int shift)
+    {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width - 1);
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, height - 1);
+        if (x0 > x1 || y0 > y1)
+            return;
+        firstColumn = std::min(firstColumn, x0);
+        lastColumn = std::max(lastColumn, x1);
+        const int w0 = y0 >> 6, w1 = y1 >> 6;
+        const quint64 head = ~quint64(0) << (y0 & 63);
+        const quint64 tail = ~quint64(0) >> (63 - (y1 & 63));
+        if (shift >= 0) {
+            const int first = int(((qsizetype(w0) * 64 - shift) % period + period) % period);
+            const int advance = 64 % period;
+            for (int x = x0; x <= x1; ++x) {
+                quint64 *column = mask + qsizetype(x) * words;
+                int r = first;
+                for (int w = w0; w <= w1; ++w) {
+                    quint64 bits = pattern[r];
+                    if (w == w0)
+                        bits &= head;
+                    if (w == w1)
+                        bits &= tail;
+                    column[w] |= bits;
+                    r += advance;
+                    if (r >= period)
+                        r -= period;
+                }
+            }
+            return;
+        }
+        for (int x = x0; x <= x1; ++x) {
+            quint64 *column = mask + qsizetype(x) * words;
+            if (w0 == w1) {
+                column[w0] |= head & tail;
+                continue;
+            }
+            column[w0] |= head;
+            for (int w = w0 + 1; w < w1; ++w)
+                column[w] = ~quint64(0);
+            column[w1] |= tail;
+        }
+    }
+
+    // Each covered pixel once, by runs of rows; clears the bits again.
+    void finish()
+    {
+        // Taken now, so that a layer shared since the run began is copied
+        // before it is written, as any drawing would.
+        uchar *bits[2] = {};
+        for (int i = 0; i < layers; ++i)
+            bits[i] = images[i]->bits();
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            quint64 *column = mask + qsizetype(x) * words;
+            for (int w = 0; w < words; ++w) {
+                quint64 m = column[w];
+                column[w] = 0;
+                while (m) {
+                    const int start = std::countr_zero(m);
+                    const int length = std::countr_one(m >> start);
+                    m = length + start >= 64 ? 0 : m & (~quint64(0) << (start + length));
+                    const int y0 = w * 64 + start;
+                    for (int i = 0; i < layers; ++i)
+                        for (int y = y0; y < y0 + length; ++y)
+                            reinterpret_cast<QRgb *>(bits[i] + y * stride)[x] = value;
+                }
+            }
+        }
+        firstColumn = INT_MAX;
+        lastColumn = INT_MIN;
+        active = false;
+    }
+};
+
+LineBatch::LineBatch(Surface &surface) : m_surface(surface), m_run(std::make_unique<Run>()) {}
+
+LineBatch::~LineBatch()
+{
+    flush();
+}
+
+void LineBatch::flush()
+{
+    if (m_run->active)
+        m_run->finish();
+}
+
+void LineBatch::line(double x1, double y1, double x2, double y2, std::optional<QRgb> colour)
+{
+    for (double v : {x1, y1, x2, y2})
+        checkCoordinate(v);
+    Surface &s = m_surface;
+    Run &run = *m_run;
+    const QRgb penColour = colour.value_or(s.m_foreground) | opaque;
+    if (!run.active || run.colour != penColour || run.mode != s.m_rasterMode ||
+        run.lineWidth != s.m_lineWidth || run.style != s.m_lineStyle || run.persistence != s.m_persistence) {
+        flush();
+        run.colour = penColour;
+        run.mode = s.m_rasterMode;
+        run.lineWidth = s.m_lineWidth;
+        run.style = s.m_lineStyle;
+        run.persistence = s.m_persistence;
+        run.pen = devicePen(penColour, run.mode, run.lineWidth, run.style, s.m_scale);
+        run.value = run.mode == RasterMode::Black ? black : run.pen.colour;
+        run.setPattern();
+        run.layers = 0;
+        if (run.persistence)
+            run.images[run.layers++] = &s.m_persistent;
+        run.images[run.layers++] = &s.m_screen;
+        run.stride = s.m_screen.bytesPerLine();
+        run.width = s.m_screen.width();
+        run.height = s.m_screen.height();
+        run.words = (run.height + 63) / 64;
+        const size_t maskWords = size_t(run.width) * size_t(run.words);
+        if (s.m_batchMask.size() < maskWords)
+            s.m_batchMask.resize(maskWords);
+        run.mask = s.m_batchMask.data();
+        run.active = true;
+    }
+    ++s.m_generation;
+    const double f = s.m_scale / twipsPerPixel;
+    x1 *= f;
+    y1 *= f;
+    x2 *= f;
+    y2 *= f;
+    const Pen &pen = run.pen;
+    if (run.mode == RasterMode::XorPen || run.mode == RasterMode::NotXorPen) {
+        // Not idempotent: every segment as it comes.
+        if (run.persistence)
+            drawSegment(s.m_persistent, x1, y1, x2, y2, pen);
+        drawSegment(s.m_screen, x1, y1, x2, y2, pen);
+        return;
+    }
+    long long phase = 0;
+    if (!clipToImage(x1, y1, x2, y2, run.width, run.height, pen, phase))
+        return;
+    segmentBlocks(x1, y1, x2, y2, pen, phase,
+                  [&run](int x0, int x1, int y0, int y1, int shift) { run.add(x0, x1, y0, y1, shift); });
 }
 
 QImage composeCanvas(const Form &form)
 {
+    QImage canvas;
+    composeCanvas(form, canvas);
+    return canvas;
+}
+
+void composeCanvas(const Form &form, QImage &into, const QRect &rect)
+{
     const Surface *surface = form.surface();
-    if (!surface)
-        return {};
-    QImage canvas = surface->screen().copy();
+    if (!surface) {
+        into = QImage();
+        return;
+    }
+    const QImage &screen = surface->screen();
+    if (into.size() != screen.size() || into.format() != screen.format())
+        into = QImage(screen.size(), screen.format());
+    // Pixels outside the rect keep whatever they held: the controls drawn
+    // over them below touch only pixels that nobody shows.
+    const QRect area = rect.isEmpty() ? screen.rect() : rect & screen.rect();
+    if (area.isEmpty())
+        return;
+    uchar *bits = into.bits();
+    const qsizetype stride = into.bytesPerLine();
+    const qsizetype rowBytes = qsizetype(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(bits + y * stride + qsizetype(area.left()) * 4,
+                    screen.constBits() + y * screen.bytesPerLine() + qsizetype(area.left()) * 4, rowBytes);
     const qreal scale = surface->deviceScale();
     const double f = scale / twipsPerPixel;
     for (const auto &control : form.controls()) {
@@ -415,13 +742,12 @@ QImage composeCanvas(const Form &form)
         if (control->kind() == ControlKind::Line) {
             const QRgb colour = control->foreColor().value_or(black);
             const Pen pen = devicePen(colour, design.rasterMode, design.lineWidth, LineStyle::Solid, scale);
-            drawSegment(canvas, control->left() * f, control->top() * f, control->x2() * f, control->y2() * f,
+            drawSegment(into, control->left() * f, control->top() * f, control->x2() * f, control->y2() * f,
                         pen);
         } else if (control->kind() == ControlKind::Shape) {
-            drawShape(canvas, *control, scale);
+            drawShape(into, *control, scale);
         }
     }
-    return canvas;
 }
 
 } // namespace forms

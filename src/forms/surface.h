@@ -3,8 +3,11 @@
 #include "design.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -21,7 +24,7 @@ enum class LineStyle { Solid, Dash, Dot };
 // 1; the images are in device pixels (width and height times the scale).
 // Every coordinate must be finite and within +-(2^31 - 1) twips, otherwise
 // the call raises DrawError and draws nothing. Inside that range each
-// segment is clipped to the image (plus a margin) before QPainter sees it.
+// segment is clipped to the image (plus a margin) before it is rasterised.
 // No antialiasing: XOR pens are exact, and the same XOR figure drawn twice
 // restores every pixel.
 class Surface {
@@ -62,6 +65,8 @@ public:
     void line(double x1, double y1, double x2, double y2, std::optional<QRgb> colour = std::nullopt);
     // An outline circle of radius r around (cx, cy), all in twips.
     void circle(double cx, double cy, double r, std::optional<QRgb> colour = std::nullopt);
+    // Empties the screen, and with persistence on the persistent layer too,
+    // in place: the layers' buffers are reused, never allocated afresh.
     void clear();
 
     // Counts every change of the screen, so that a view repaints only when
@@ -69,6 +74,7 @@ public:
     quint64 generation() const { return m_generation; }
 
 private:
+    friend class LineBatch;
     void paintBackground(QImage &image) const;
 
     int m_widthTwips, m_heightTwips;
@@ -82,11 +88,42 @@ private:
     LineStyle m_lineStyle = LineStyle::Solid;
     RasterMode m_rasterMode = RasterMode::CopyPen;
     quint64 m_generation = 0;
+    // The pixels a LineBatch run covers, reused from run to run.
+    std::vector<quint64> m_batchMask;
+};
+
+// Segments drawn one after the other exactly as Surface::line draws them,
+// with the same checks (a refused coordinate raises DrawError and queues
+// nothing), each with the pen and persistence the surface has when it is
+// given. A run of segments with one copy pen is painted when the pen
+// changes, at flush() or when the batch goes out of scope, each changed
+// pixel once, so that a curve of thousands of near full-height segments
+// costs the pixels it changes; copy pens are idempotent, so the pixels are
+// those of the plain loop. XOR pens are drawn segment by segment at once.
+// Nothing else may draw on the surface while a run is pending.
+class LineBatch {
+public:
+    explicit LineBatch(Surface &surface);
+    ~LineBatch();
+    LineBatch(const LineBatch &) = delete;
+    LineBatch &operator=(const LineBatch &) = delete;
+
+    void line(double x1, double y1, double x2, double y2, std::optional<QRgb> colour = std::nullopt);
+    void flush();
+
+private:
+    struct Run;
+    Surface &m_surface;
+    std::unique_ptr<Run> m_run;
 };
 
 // The surface's screen with the window's visible line and shape controls
 // drawn over it in inventory order, each with its own raster mode: what the
 // canvas shows under the windowed controls. Labels are not drawn here.
 QImage composeCanvas(const class Form &form);
+// The same into an image kept by the caller, reused while its size and
+// format fit, so that a repaint allocates nothing. Only the pixels inside
+// rect (device pixels; all when empty) are brought up to date.
+void composeCanvas(const class Form &form, QImage &into, const QRect &rect = QRect());
 
 } // namespace forms

@@ -5,6 +5,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <cmath>
 
 namespace view {
 
@@ -42,15 +45,27 @@ void Canvas::paintEvent(QPaintEvent *event)
     QColor back = palette().color(QPalette::Window);
     if (m_form && m_form->design().backColor)
         back = QColor(*m_form->design().backColor);
-    painter.fillRect(event->rect(), back);
-    if (!m_form || !m_form->surface())
+    if (!m_form || !m_form->surface()) {
+        painter.fillRect(event->rect(), back);
         return;
+    }
     syncDeviceScale();
-    m_painted = m_form->surface()->generation();
-    QImage image = forms::composeCanvas(*m_form);
+    const forms::Surface &surface = *m_form->surface();
+    m_painted = surface.generation();
+    // The background only where the picture does not cover every pixel.
+    const qreal scale = surface.deviceScale();
+    const QRect covered(0, 0, int(surface.screen().width() / scale), int(surface.screen().height() / scale));
+    for (const QRect &bare : event->region() - covered)
+        painter.fillRect(bare, back);
+    // Only the part to be painted, in device pixels, into the buffer kept
+    // from the last paint: a repaint allocates no image.
+    const QRectF area(QPointF(event->rect().topLeft()) * scale, QSizeF(event->rect().size()) * scale);
+    const QRect device(QPoint(int(std::floor(area.left())), int(std::floor(area.top()))),
+                       QPoint(int(std::ceil(area.right())) - 1, int(std::ceil(area.bottom())) - 1));
+    forms::composeCanvas(*m_form, m_composed, device);
     // The image is in device pixels: drawn 1:1 on a screen of that ratio.
-    image.setDevicePixelRatio(m_form->surface()->deviceScale());
-    painter.drawImage(QPointF(0, 0), image);
+    m_composed.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(0, 0), m_composed);
 }
 
 } // namespace view

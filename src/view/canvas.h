@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace forms {
@@ -31,6 +32,7 @@ private:
     void syncDeviceScale();
 
     forms::Form *m_form;
+    QImage m_composed;
     quint64 m_rescaled = 0;
     quint64 m_painted = ~quint64(0);
 };

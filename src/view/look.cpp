@@ -52,9 +52,15 @@ QFont controlFont(const forms::Control &control, const QFont &windowFont)
 
 void setPaletteColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
-    QPalette palette = widget->palette();
+    const QPalette &current = widget->palette();
+    QPalette palette = current;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, colour);
+    // Qt leaves a widget alone when its palette is set to what it has, but
+    // only after resolving it against the parent's, which costs more than
+    // this comparison; every handler sets the colours of many controls.
+    if (palette == current && palette.resolveMask() == current.resolveMask())
+        return;
     widget->setPalette(palette);
 }
 
