@@ -40,10 +40,10 @@ patch_curve-never-drawn() {
   cat <<'PATCH'
 --- a/src/engine/plot.cpp
 +++ b/src/engine/plot.cpp
-@@ -164,3 +164,3 @@ void Vandrel::Plotfunction_Click()
+@@ -130,3 +130,3 @@ void Vandrel::Plotfunction_Click()
              if (!polynomial || (screenX > 600 && screenY > 0 && screenY < 8000))
--                paper.line(lastX, lastY, screenX, screenY, kCurveColour);
-+                (void)paper;
+-                curve.line(lastX, lastY, screenX, screenY, kCurveColour);
++                (void)curve;
              lastX = screenX;
 PATCH
 }
