@@ -1,3 +1,5 @@
+#include "plotcase.h"
+
 #include <app/system.h>
 #include <forms/form.h>
 #include <forms/surface.h>
@@ -13,59 +15,23 @@
 
 namespace {
 
-struct Case {
-    const char *name;
-    short kind;
-    const char *xmax, *ymax;
-};
-
-constexpr std::array<Case, 13> kCases{{{"polynomial 10", 0, "10", "10"},
-                                       {"polynomial 1e6", 0, "1e6", "1e12"},
-                                       {"sine 360", 1, "360", "1"},
-                                       {"sine 1e6", 1, "1e6", "1"},
-                                       {"sine 1e300", 1, "1e300", "1"},
-                                       {"cosine 1e6", 2, "1e6", "1"},
-                                       {"sinesquared 1e6", 3, "1e6", "1"},
-                                       {"sawtooth 1e6", 4, "1e6", "1.8"},
-                                       {"modulation 1e6", 5, "1e6", "4"},
-                                       {"cosine 1e300", 2, "1e300", "1"},
-                                       {"sinesquared 1e300", 3, "1e300", "1"},
-                                       {"sawtooth 1e300", 4, "1e300", "1.8"},
-                                       {"modulation 1e300", 5, "1e300", "4"}}};
-
-void prepare(app::System &system, const Case &c)
-{
-    engine::Vandrel &v = system.vandrel;
-    v.clearup();
-    v.functype = c.kind;
-    if (c.kind == 0) {
-        v.asmult = 1;
-        v.amult = 2;
-        v.con = 2;
-        v.quadflag = 1;
-    }
-    v.nvalue = 1.01;
-    v.ctl("scalebuttons", "Textx").setText(QString::fromLatin1(c.xmax));
-    v.ctl("scalebuttons", "Texty").setText(QString::fromLatin1(c.ymax));
-}
+constexpr std::array<PlotCase, 13> kCases{{{"polynomial 10", 0, "10", "10"},
+                                           {"polynomial 1e6", 0, "1e6", "1e12"},
+                                           {"sine 360", 1, "360", "1"},
+                                           {"sine 1e6", 1, "1e6", "1"},
+                                           {"sine 1e300", 1, "1e300", "1"},
+                                           {"cosine 1e6", 2, "1e6", "1"},
+                                           {"sinesquared 1e6", 3, "1e6", "1"},
+                                           {"sawtooth 1e6", 4, "1e6", "1.8"},
+                                           {"modulation 1e6", 5, "1e6", "4"},
+                                           {"cosine 1e300", 2, "1e300", "1"},
+                                           {"sinesquared 1e300", 3, "1e300", "1"},
+                                           {"sawtooth 1e300", 4, "1e300", "1.8"},
+                                           {"modulation 1e300", 5, "1e300", "4"}}};
 
 void plotAtScale(benchmark::State &state)
 {
-    const Case &c = kCases[state.range(0)];
-    app::System system;
-    prepare(system, c);
-    for (auto _ : state) {
-        state.PauseTiming();
-        system.vandrel.plotfun();
-        state.ResumeTiming();
-        if (!system.desktop.click("Vandrel", "Plotfunction"))
-            state.SkipWithError("Plot function was not reachable");
-    }
-    if (!system.desktop.escapedErrors().isEmpty())
-        state.SkipWithError("an error escaped the click");
-    if (system.vandrel.form().caption() == QString::fromLatin1(engine::kErrorCannotPlot))
-        state.SkipWithError("the plot failed");
-    state.SetLabel(c.name);
+    timePlotClicks(state, kCases[state.range(0)]);
 }
 
 // The graph paper at device scale 4 (QT_SCALE_FACTOR=4): both layers of
