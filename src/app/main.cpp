@@ -5,7 +5,6 @@
 #include <view/view.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 
 #ifdef VANDREL_FONTCONFIG
@@ -58,8 +57,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vandrel"));
-    if (QFile::exists(QStringLiteral(":/pictures/icon.svg")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    if (const QIcon icon = view::sharedIcon(QStringLiteral(":/pictures/icon.svg")); !icon.isNull())
+        QApplication::setWindowIcon(icon);
 
     app::System system;
     view::View view(system.desktop, paceFromEnvironment());

@@ -23,10 +23,6 @@ using forms::Control;
 
 namespace view {
 
-namespace {
-
-// One icon for every window that shows the same picture: the window system
-// gets the icon's sizes rendered once, not once per window.
 QIcon sharedIcon(const QString &path)
 {
     static QHash<QString, QIcon> icons;
@@ -35,8 +31,6 @@ QIcon sharedIcon(const QString &path)
         it = icons.insert(path, QFile::exists(path) ? QIcon(path) : QIcon());
     return *it;
 }
-
-} // namespace
 
 FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *knownFrame, QWidget *parent)
     : QWidget(parent), m_form(&form), m_main(isMainDesign(form.design())),
