@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +22,15 @@ using forms::Change;
 using forms::Control;
 
 namespace view {
+
+QIcon sharedIcon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QFile::exists(path) ? QIcon(path) : QIcon());
+    return *it;
+}
 
 FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *knownFrame, QWidget *parent)
     : QWidget(parent), m_form(&form), m_main(isMainDesign(form.design())),
@@ -42,8 +52,10 @@ FormWindow::FormWindow(forms::Form &form, std::function<bool()> busy, QMargins *
     setWindowFlags(flags);
     setObjectName(form.name());
     setFont(m_windowFont);
-    if (design.icon && QFile::exists(QString::fromLatin1(design.icon)))
-        setWindowIcon(QIcon(QString::fromLatin1(design.icon)));
+    if (design.icon) {
+        if (const QIcon icon = sharedIcon(QString::fromLatin1(design.icon)); !icon.isNull())
+            setWindowIcon(icon);
+    }
 
     static const bool accessible = [] {
         QAccessible::installFactory(viewAccessibility);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMargins>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,10 @@ class Announcer;
 class Canvas;
 class ControlWidgets;
 class FormMenuBar;
+
+// The icon of a picture file (none if it is missing), one for every window
+// that shows it: the window system gets its sizes rendered from one icon.
+QIcon sharedIcon(const QString &path);
 
 // One window of the desktop on the screen: its caption, its place around
 // the window manager's frame, and its closing; the controls' widgets

@@ -1,6 +1,9 @@
 #include "textlayout.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 
 #include <cmath>
 #include <vector>
@@ -311,7 +314,9 @@ std::pair<qreal, qreal> lineInk(const QString &line, const QFont &font, const QR
     return {x + metrics.horizontalAdvance(ink.left(lead)), x + width};
 }
 
-FittedText fitText(const QString &text, const QFont &designFont, const TextPlace &place)
+namespace {
+
+FittedText fitAnew(const QString &text, const QFont &designFont, const TextPlace &place)
 {
     FittedText fitted{designFont, {}, true};
     const qreal width = place.inner.width();
@@ -338,6 +343,50 @@ FittedText fitText(const QString &text, const QFont &designFont, const TextPlace
     }
     fitted.whole = false;
     fitted.lines = cutToFit(fitted.lines, fitted.font, place);
+    return fitted;
+}
+
+// A fitting already made, and what it was made for: the metrics follow
+// the screen's resolution as well as the font.
+struct KeptFit {
+    QFont designFont;
+    TextPlace place;
+    qreal dpi;
+    FittedText fitted;
+};
+
+bool samePlace(const TextPlace &a, const TextPlace &b)
+{
+    return a.inner == b.inner && a.shown == b.shown && a.alignment == b.alignment && a.wrap == b.wrap;
+}
+
+} // namespace
+
+// The same texts come back at the same boxes (a lesson's texts each time
+// it is chosen, a window created again), and fitting tries a font engine
+// per size: each fitting is kept and given again. It depends on nothing
+// but its arguments and the fonts installed.
+FittedText fitText(const QString &text, const QFont &designFont, const TextPlace &place)
+{
+    constexpr qsizetype kKeptTexts = 1024;
+    constexpr size_t kKeptPerText = 16;
+    static QHash<QString, std::vector<KeptFit>> kept;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInch() : 0;
+    std::vector<KeptFit> &fits = kept[text];
+    for (const KeptFit &fit : fits)
+        if (fit.dpi == dpi && samePlace(fit.place, place) && fit.designFont == designFont &&
+            fit.designFont.resolveMask() == designFont.resolveMask())
+            return fit.fitted;
+    FittedText fitted = fitAnew(text, designFont, place);
+    if (kept.size() > kKeptTexts) {
+        kept.clear();
+        kept[text].push_back({designFont, place, dpi, fitted});
+    } else {
+        if (fits.size() >= kKeptPerText)
+            fits.clear();
+        fits.push_back({designFont, place, dpi, fitted});
+    }
     return fitted;
 }
 
