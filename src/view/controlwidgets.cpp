@@ -1,8 +1,9 @@
 #include "controlwidgets.h"
 
+#include "controlfactory.h"
+
 #include "accessibility.h"
 #include "canvas.h"
-#include "clickgate.h"
 #include "decoration.h"
 #include "look.h"
 #include "picturebox.h"
@@ -10,7 +11,6 @@
 
 #include <forms/desktop.h>
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,54 +68,6 @@ bool isOpaque(const Control &control)
     }
 }
 
-// The slider's keys move the point the way they point: Right, Down and
-// Page Down to the right, Left, Up and Page Up to the left. A horizontal
-// QScrollBar's inverted controls would reverse them; they stay on for the
-// mouse wheel, which keeps its direction.
-class SliderKeys : public QObject {
-public:
-    explicit SliderKeys(QScrollBar *bar) : QObject(bar), m_bar(bar) { bar->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_bar || event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        QAbstractSlider::SliderAction action;
-        switch (key->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            action = QAbstractSlider::SliderSingleStepAdd;
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            action = QAbstractSlider::SliderSingleStepSub;
-            break;
-        case Qt::Key_PageDown:
-            action = QAbstractSlider::SliderPageStepAdd;
-            break;
-        case Qt::Key_PageUp:
-            action = QAbstractSlider::SliderPageStepSub;
-            break;
-        case Qt::Key_Home:
-            action = QAbstractSlider::SliderToMinimum;
-            break;
-        case Qt::Key_End:
-            action = QAbstractSlider::SliderToMaximum;
-            break;
-        default:
-            return false;
-        }
-        m_bar->triggerAction(action);
-        return true;
-    }
-
-private:
-    QScrollBar *m_bar;
-};
 } // namespace
 
 ControlWidgets::ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &windowFont,
@@ -125,13 +77,32 @@ ControlWidgets::ControlWidgets(forms::Form &form, Canvas *canvas, const QFont &w
       m_announce(std::move(announce))
 {
     for (const auto &control : form.controls()) {
-        if (QWidget *widget = createWidget(*control)) {
+        if (QWidget *widget = makeControlWidget(*control, onSurface(*control), canvas, hooks())) {
             m_widgets.insert(control.get(), widget);
             applyAll(*control);
         }
     }
     stack();
     updateCovered();
+}
+
+WidgetHooks ControlWidgets::hooks()
+{
+    WidgetHooks h;
+    h.context = this;
+    h.desktop = [this]() -> forms::Desktop * { return m_form ? &m_form->desktop() : nullptr; };
+    h.busy = m_busy;
+    // A box or slider the pupil cannot reach keeps the model's text or
+    // value; the window may have been discarded meanwhile.
+    h.typed = [this](Control &control) {
+        if (m_form)
+            applyText(control);
+    };
+    h.scrolled = [this](Control &control) {
+        if (m_form)
+            applyValue(control);
+    };
+    return h;
 }
 
 bool ControlWidgets::onSurface(const Control &control) const
@@ -146,126 +117,6 @@ QWidget *ControlWidgets::widget(const QString &control, int index) const
         return nullptr;
     const Control *c = m_form->find(control, index);
     return c ? m_widgets.value(c, nullptr) : nullptr;
-}
-
-QWidget *ControlWidgets::createWidget(Control &control)
-{
-    const QString formName = m_form->name();
-    const QString name = control.name();
-    const int index = control.index();
-    Control *ctl = &control;
-    auto desktop = [this]() -> forms::Desktop * { return m_form ? &m_form->desktop() : nullptr; };
-
-    // Labels and pictures turn presses into clicks and double-clicks in one place.
-    const auto gateClicks = [=, this](QWidget *target) {
-        new ClickGate(
-            target,
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->click(formName, name, index);
-            },
-            [=] {
-                if (forms::Desktop *d = desktop())
-                    d->doubleClickAfterClick(formName, name, index);
-            },
-            m_busy);
-    };
-    switch (control.kind()) {
-    case ControlKind::TextBox: {
-        if (!control.isEnabled()) {
-            // A disabled box is a label: it shows its text in its own colour,
-            // not dimmed, keeps runs of blanks and takes no input.
-            auto *box = new TextLabel(control.design().multiLine, m_canvas);
-            box->setAutoFillBackground(true);
-            return box;
-        }
-        if (control.design().multiLine) {
-            auto *box = new QPlainTextEdit(m_canvas);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            box->document()->setDocumentMargin(2);
-            box->setUndoRedoEnabled(false);
-            connect(box, &QPlainTextEdit::textChanged, this, [=, this] {
-                if (forms::Desktop *d = desktop()) {
-                    d->type(formName, name, box->toPlainText(), index);
-                    if (m_form)
-                        applyText(*ctl);
-                }
-            });
-            return box;
-        }
-        auto *box = new QLineEdit(m_canvas);
-        // Every change of the pupil's (typing, pasting, an input method, a
-        // screen reader's editing); the view's own writes are blocked.
-        connect(box, &QLineEdit::textChanged, this, [=, this](const QString &text) {
-            if (forms::Desktop *d = desktop()) {
-                d->type(formName, name, text, index);
-                // A box the pupil cannot reach keeps the model's text; the
-                // window may have been discarded meanwhile.
-                if (m_form)
-                    applyText(*ctl);
-            }
-        });
-        return box;
-    }
-    case ControlKind::Label: {
-        auto *label = new TextLabel(true, m_canvas);
-        label->setMargin(0);
-        if (control.design().pressable)
-            label->setFocusPolicy(Qt::TabFocus);
-        gateClicks(label);
-        return label;
-    }
-    case ControlKind::Button: {
-        auto *button = new QPushButton(m_canvas);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [=] {
-            // A button wholly covered by another is out of reach.
-            if (isCovered(button))
-                return;
-            if (forms::Desktop *d = desktop())
-                d->click(formName, name, index);
-        });
-        return button;
-    }
-    case ControlKind::Picture: {
-        const char *picture = control.design().picture;
-        auto *box = new PictureBox(QString::fromLatin1(picture ? picture : ""), m_canvas);
-        box->setButton(control.design().pressable);
-        // Tab only: a mouse click leaves the focus where it was.
-        if (control.design().pressable)
-            box->setFocusPolicy(Qt::TabFocus);
-        gateClicks(box);
-        return box;
-    }
-    case ControlKind::ScrollBar: {
-        auto *bar = new QScrollBar(Qt::Horizontal, m_canvas);
-        const forms::ControlDesign &d = control.design();
-        bar->setRange(d.minimum, std::max(d.minimum, d.maximum));
-        bar->setSingleStep(d.smallChange);
-        bar->setPageStep(d.largeChange);
-        bar->setFocusPolicy(Qt::StrongFocus);
-        new SliderKeys(bar);
-        // Without tracking, a drag reports its value once, when the thumb is
-        // released; arrows, the track and keys report at once.
-        bar->setTracking(false);
-        connect(bar, &QScrollBar::valueChanged, this, [=, this](int value) {
-            if (forms::Desktop *dt = desktop()) {
-                dt->scroll(formName, name, value);
-                if (m_form)
-                    applyValue(*ctl);
-            }
-        });
-        return bar;
-    }
-    case ControlKind::Line:
-    case ControlKind::Shape:
-        if (onSurface(control))
-            return nullptr;
-        return new Decoration(control, m_canvas);
-    }
-    return nullptr;
 }
 
 void ControlWidgets::stack()
@@ -432,7 +283,7 @@ void ControlWidgets::replaceWidget(Control &control)
     // Later: the old widget may be inside one of its own signals.
     old->hide();
     old->deleteLater();
-    if (QWidget *widget = createWidget(control)) {
+    if (QWidget *widget = makeControlWidget(control, onSurface(control), m_canvas, hooks())) {
         m_widgets.insert(&control, widget);
         applyAll(control);
         stack();

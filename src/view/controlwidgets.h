@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controlfactory.h"
+
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -18,16 +20,13 @@ namespace view {
 
 class Canvas;
 
-// The widgets of one window's controls, made from their design rows and
-// kept mirroring the controls' properties: a line edit or a plain text edit
-// for a box the pupil can type into, a TextLabel for a label or a disabled
-// box, a button, a PictureBox, a scroll bar, a Decoration for a side
-// window's lines and shapes (those of a window with a drawing surface are
-// painted by its canvas and have no widget). The pupil's typing, clicks,
-// double-clicks and scrolling go to the desktop by window and control name.
-// Stacked as designed: labels (and decorations) below boxes, buttons,
-// pictures and the scroll bar, and among these the one earlier in the
-// inventory in front.
+// The widgets of one window's controls, made from their design rows
+// (makeControlWidget, controlfactory.h) and kept mirroring the controls'
+// properties: place, shown and enabled state, text, value, colours, what a
+// screen reader reads; a control wholly covered by another drops out of
+// reach. Stacked as designed: labels (and decorations) below boxes,
+// buttons, pictures and the scroll bar, and among these the one earlier in
+// the inventory in front.
 class ControlWidgets : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +43,7 @@ public:
     void detach();
 
 private:
-    QWidget *createWidget(forms::Control &control);
+    WidgetHooks hooks();
     void replaceWidget(forms::Control &control);
     void stack();
     void applyAll(forms::Control &control);
